@@ -12,12 +12,12 @@ namespace chromiumflags {
 void AddUnlessGiven(const QByteArray& Given, const QByteArray& Flag);
 
 // One renderer process per site, shared by every page of the profile that
-// shows the site: a pane's first navigation to an engine then reuses the
-// process that TConnectionWarmer started while the search was typed, where
-// it would otherwise start one of its own (most of a first search's extra
-// time). Sites stay isolated from one another; the panes of one site share
-// a process, and a renderer crash takes them all. Left alone when the user
-// chose a process model (--process-per-..., --single-process).
+// shows the site: an engine's start page, its results and the hidden page
+// that opens its connection (TConnectionWarmer) use one process, where each
+// would otherwise start one of its own. Sites stay isolated from one
+// another; the panes of one site share a process, and a renderer crash takes
+// them all. Left alone when the user chose a process model
+// (--process-per-..., --single-process).
 void ShareRendererPerSite();
 
 }  // namespace chromiumflags

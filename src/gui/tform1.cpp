@@ -9,6 +9,7 @@
 #include "gui/tedit.h"
 #include "gui/titlebar.h"
 #include "gui/tlinklabel.h"
+#include "search/searchurl.h"
 #include "settings/numbertext.h"
 #include "settings/settingsfile.h"
 #include "settings/settingswindow.h"
@@ -24,6 +25,7 @@
 #include <QUrl>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -143,8 +145,13 @@ void TForm1::FormCreate() {
     FFile->LoadAndSaveSettings();
     FState.PaneDone.ClearAll();
     const std::u16string exe = QCoreApplication::applicationFilePath().toStdU16String();
-    for (int slot = 1; slot <= SlotCount; ++slot)
-      FStartPanes[SlotIndex(slot)]->OpenLocalFile(StartPagePath(exe, slot));
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+      // With the engines' warm-up on, each start page sits on its engine's
+      // site, so that the first search stays on that site as later ones do.
+      const std::optional<std::u16string> site =
+          FState.Preferences.Preconnect ? SearchOrigin(SearchCommand(slot)) : std::nullopt;
+      FStartPanes[SlotIndex(slot)]->OpenLocalFile(StartPagePath(exe, slot), site.value_or(std::u16string()));
+    }
   });
 }
 

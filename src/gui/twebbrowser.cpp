@@ -1,5 +1,6 @@
 #include "gui/twebbrowser.h"
 
+#include "browsing/startpage.h"
 #include "browsing/zoomsteps.h"
 #include "gui/defaultbrowser.h"
 #include "gui/errordisplay.h"
@@ -12,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -98,7 +100,7 @@ void TWebBrowser::Navigate(const std::u16string& Url) {
   if (!url.isEmpty()) load(url);
 }
 
-void TWebBrowser::OpenLocalFile(const std::u16string& Path) {
+void TWebBrowser::OpenLocalFile(const std::u16string& Path, const std::u16string& Site) {
   const QUrl url = QUrl::fromLocalFile(QString::fromStdU16String(Path));
   // A local page that is not there (the program file was copied away from
   // its start pages) gets a page that says so, not the engine's bare error.
@@ -107,6 +109,17 @@ void TWebBrowser::OpenLocalFile(const std::u16string& Path) {
     qWarning().noquote() << QStringLiteral("Varnesk cannot find its start page %1").arg(path);
     setHtml(MissingPageHtml(path), url);
     return;
+  }
+  const QUrl site = WebUrl(QString::fromStdU16String(Site));
+  QFile file(url.toLocalFile());
+  if (!site.isEmpty() && file.open(QIODevice::ReadOnly)) {
+    // One byte more than a page may have, so that a longer one is refused.
+    const QByteArray bytes = file.read(static_cast<qint64>(kMaxStartPageBytes) + 1);
+    const std::string_view html(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (const auto page = StartPageForSite(html)) {
+      setContent(QByteArray::fromStdString(*page), QStringLiteral("text/html"), site);
+      return;
+    }
   }
   load(url);
 }

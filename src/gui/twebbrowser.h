@@ -20,7 +20,7 @@
 // own (panemenu), with the window's entries (OnContextMenu) at the end.
 // A pane loads web pages over http and https only; local files only when
 // asked for by path, and a local page reaches no other local file and no
-// remote URL.
+// remote URL, shown as the file or under an engine's origin.
 // Lives on the UI thread, owned by its window.
 #pragma once
 
@@ -63,7 +63,9 @@ class TWebBrowser : public QWebEngineView, public TBrowserPane {
   // A local file that does not exist shows a page naming it (and a warning
   // on the console) instead.
   void Navigate(const std::u16string& Url) override;
-  void OpenLocalFile(const std::u16string& Path) override;
+  // A page that cannot be shown under Site as it is (browsing/startpage.h) is
+  // loaded as the file.
+  void OpenLocalFile(const std::u16string& Path, const std::u16string& Site) override;
   bool HasDocument() const override;
   bool HasBody() const override;
   std::int32_t RootClientWidth() const override;

@@ -30,8 +30,11 @@ class TBrowserPane {
   // Starts loading Url, an absolute http or https URL; any other text
   // loads nothing.
   virtual void Navigate(const std::u16string& Url) = 0;
-  // Starts loading the local file at Path (the start pages).
-  virtual void OpenLocalFile(const std::u16string& Path) = 0;
+  // Starts loading the local file at Path (the start pages). Site, an
+  // origin ("https://host[:port]") or empty: shows the page under that
+  // origin, where it loads nothing, so that the pane's first search to that
+  // site is a navigation within it.
+  virtual void OpenLocalFile(const std::u16string& Path, const std::u16string& Site) = 0;
 
   // A top-level document has loaded (false before the first page).
   virtual bool HasDocument() const = 0;

@@ -135,9 +135,15 @@ class PreconnectTest : public QObject {
     QVERIFY(guitest::WaitFor([&] { return FServers[0].Connections > 0 && FServers[1].Connections > 0; }, 10000));
     QTest::qWait(500);
     QCOMPARE(FServers[2].Connections, 0);
+    // The servers answer nothing: an origin whose page is still loading is
+    // not asked again by the next search.
+    QTest::keyClick(FForm3->Edit4, Qt::Key_Return);
+    QTest::keyClicks(FForm3->Edit4, QStringLiteral(" apple"));
+    QTest::qWait(1000);
+    QCOMPARE(FServers[0].Requests.count(QStringLiteral("GET /robots.txt")), 1);
   }
 
-  void firstSearchReusesTheWarmedProcess() {
+  void firstSearchStaysInTheStartPagesProcess() {
     for (TCountingServer& server : FServers) server.Answer = TCountingServer::TAnswer::Text;
     Open();
     FForm3->Edit4->setFocus();
@@ -146,19 +152,38 @@ class PreconnectTest : public QObject {
     QVERIFY(guitest::WaitFor([&] { return FServers[0].Requests == robots && FServers[1].Requests == robots; }, 10000));
     QTest::qWait(1000);  // the hidden pages commit
     const QSet<qint64> warmed = DescendantPids();
+    // The start pages sit on their engines' sites (and loaded nothing there).
+    const TPerSlot<TWebBrowser*> panes{FForm3->WebBrowser1, FForm3->WebBrowser2, FForm3->WebBrowser3};
+    TPerSlot<qint64> before{};
+    const QString startTitle = panes[0]->title();
+    for (std::size_t i = 0; i < panes.size(); ++i) {
+      QCOMPARE(panes[i]->url(), QUrl(FServers[i].Command()).resolved(QUrl(QStringLiteral("/"))));
+      before[i] = panes[i]->page()->renderProcessPid();
+    }
     QTest::keyClick(FForm3->Edit4, Qt::Key_Return);
     QVERIFY(guitest::WaitFor([&] { return FForm3->Edit4->text().isEmpty(); }, 10000));
-    // The pane runs in a process that was there before the search.
-    QVERIFY(warmed.contains(FForm3->WebBrowser1->page()->renderProcessPid()));
-    QVERIFY(warmed.contains(FForm3->WebBrowser2->page()->renderProcessPid()));
+    // The first search is a navigation within the start page's site: the
+    // pane keeps its process, one that was there before the search.
+    for (std::size_t i = 0; i < 2; ++i) {
+      QCOMPARE(panes[i]->url().path(), QStringLiteral("/search"));
+      QCOMPARE(panes[i]->page()->renderProcessPid(), before[i]);
+      QVERIFY(warmed.contains(before[i]));
+    }
+    // Back brings the start page again, on its site.
+    panes[0]->back();
+    QTRY_COMPARE(panes[0]->url(), QUrl(FServers[0].Command()).resolved(QUrl(QStringLiteral("/"))));
+    QTRY_COMPARE(panes[0]->title(), startTitle);
+    panes[0]->forward();
+    QTRY_COMPARE(panes[0]->url().path(), QStringLiteral("/search"));
 
-    // The next search only opens the connection again.
+    // The next search opens the connection again.
     QTest::keyClicks(FForm3->Edit4, QStringLiteral("blue"));
     for (TCountingServer* server : {&FServers[0], &FServers[1]}) {
-      QVERIFY(guitest::WaitFor([&] { return server->Requests.contains(QStringLiteral("HEAD /")); }, 10000));
-      QCOMPARE(server->Requests.count(QStringLiteral("GET /robots.txt")), 1);
+      QVERIFY(guitest::WaitFor([&] { return server->Requests.count(QStringLiteral("GET /robots.txt")) == 2; }, 10000));
     }
     QCOMPARE(FServers[2].Requests, QStringList());
+    // The hidden pages are gone once they have loaded.
+    QTRY_COMPARE(FForm3->findChildren<QWebEnginePage*>().size(), 3);
   }
 
   void aFailedWarmUpLoadsAgain() {
@@ -173,7 +198,6 @@ class PreconnectTest : public QObject {
     QVERIFY(guitest::WaitFor([&] { return FServers[0].Requests.contains(QStringLiteral("GET /search?q=red")); }, 10000));
     QTest::keyClicks(FForm3->Edit4, QStringLiteral(" apple"));
     QVERIFY(guitest::WaitFor([&] { return FServers[0].Requests.count(robots) == 2; }, 10000));
-    QVERIFY(!FServers[0].Requests.contains(QStringLiteral("HEAD /")));
   }
 
   void offWarmsUpNothing() {
@@ -186,6 +210,9 @@ class PreconnectTest : public QObject {
     QTest::keyClicks(FForm3->Edit4, QStringLiteral("red"));
     QTest::qWait(3000);
     for (const TCountingServer& server : FServers) QCOMPARE(server.Connections, 0);
+    // The start pages are the files themselves.
+    for (TWebBrowser* pane : {FForm3->WebBrowser1, FForm3->WebBrowser2, FForm3->WebBrowser3})
+      QCOMPARE(pane->url().scheme(), QStringLiteral("file"));
     QFile::remove(file.fileName());
   }
 

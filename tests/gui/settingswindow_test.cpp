@@ -8,6 +8,7 @@
 #include "gui/tform3.h"
 #include "gui/twebbrowser.h"
 #include "guitestenv.h"
+#include "settings/engineslots.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -53,16 +54,19 @@ class SettingsWindowTest : public QObject {
                                              "https://search.yahoo.com/search?p=\r\n"
                                              "yes\r\nyes\r\n150\r\n100\r\n120\r\n"));
     QVERIFY(!FForm1->isVisible());
-    const QString folder = QCoreApplication::applicationDirPath();
-    int slot = 1;
-    for (TWebBrowser* pane : {FForm3->WebBrowser1, FForm3->WebBrowser2, FForm3->WebBrowser3}) {
-      QTRY_COMPARE_WITH_TIMEOUT(pane->url(), QUrl::fromLocalFile(folder + QStringLiteral("/start%1.htm").arg(slot)),
-                                20000);
-      ++slot;
+    // Each start page, from the program's folder, sits on its engine's site.
+    const TPerSlot<QUrl> sites{QUrl(QStringLiteral("https://www.google.com/")),
+                               QUrl(QStringLiteral("https://www.bing.com/")),
+                               QUrl(QStringLiteral("https://search.yahoo.com/"))};
+    const TPerSlot<TWebBrowser*> panes{FForm3->WebBrowser1, FForm3->WebBrowser2, FForm3->WebBrowser3};
+    for (std::size_t i = 0; i < panes.size(); ++i) {
+      QTRY_COMPARE_WITH_TIMEOUT(panes[i]->url(), sites[i], 20000);
+      const std::u16string_view label = SlotLabel[i];
+      const QString title = QStringLiteral("Varnesk \u2013 ") + QString::fromUtf16(label.data(), label.size());
+      QTRY_COMPARE(panes[i]->title(), title);
     }
     const TPaneDoneFlags& done = FState->PaneDone;
     QVERIFY(guitest::WaitFor([&] { return done.PaneDoneBySlot == TPerSlot<bool>{true, true, true}; }));
-    QVERIFY(!FForm3->WebBrowser1->title().isEmpty());
   }
 
   void okWithOddDistanceBoxes_data() {

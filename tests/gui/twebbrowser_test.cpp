@@ -1,12 +1,14 @@
 // A pane sent to a local file that is not there (a program file copied away
 // from its start pages): it shows a page naming the file, and that page
 // completes like any other, so the start-up's page completion still runs.
-// A pane destroyed while its page is read; the pane's progress line, which
-// waits before it shows.
+// A start page shown under an engine's origin runs its own scripts and loads
+// nothing. A pane destroyed while its page is read; the pane's progress line,
+// which waits before it shows.
 
 #include "gui/tprogressline.h"
 #include "gui/twebbrowser.h"
 #include "guitestenv.h"
+#include "testhttpserver.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,7 +29,7 @@ class TWebBrowserTest : public QObject {
     pane.OnDocumentComplete = [&complete] { ++complete; };
     pane.resize(600, 400);
     pane.show();
-    pane.OpenLocalFile(missing.toStdU16String());
+    pane.OpenLocalFile(missing.toStdU16String(), u"https://www.google.com");
     QVERIFY(guitest::WaitFor([&complete] { return complete > 0; }));
     QCOMPARE(before, 1);
     QVERIFY(pane.HasBody());
@@ -41,6 +43,40 @@ class TWebBrowserTest : public QObject {
     QTest::qWait(500);
     QCOMPARE(complete, 1);
     QCOMPARE(guitest::TakeErrors(), QStringList());
+  }
+
+  void startPageUnderASiteRunsItsScriptsAndLoadsNothing() {
+    QStringList requests;
+    TTestHttpServer server([&requests](const THttpRequest& Request) {
+      requests.append(QString::fromLatin1(Request.Method + ' ' + Request.Target));
+      return TTestHttpServer::NotFound();
+    });
+    QVERIFY(server.Listen());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile page(folder.path() + QStringLiteral("/start1.htm"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<!DOCTYPE html><html><head><title>start</title>"
+               "<link rel=\"stylesheet\" href=\"/style.css\"><link rel=\"icon\" href=\"/icon.png\"></head>"
+               "<body><img src=\"picture.png\"><iframe src=\"/frame\"></iframe>"
+               "<form action=\"/form\" method=\"post\"><input name=\"a\" value=\"b\"></form>"
+               "<script>document.title = 'ran'; fetch('/fetch').catch(() => {}); document.forms[0].submit();</script>"
+               "</body></html>");
+    page.close();
+    const QString site = QStringLiteral("http://127.0.0.1:%1").arg(server.Port());
+    TWebBrowser pane(nullptr, nullptr);
+    int complete = 0;
+    pane.OnDocumentComplete = [&complete] { ++complete; };
+    pane.resize(600, 400);
+    pane.show();
+    pane.OpenLocalFile(page.fileName().toStdU16String(), site.toStdU16String());
+    QVERIFY(guitest::WaitFor([&complete] { return complete > 0; }));
+    QCOMPARE(QUrl(QString::fromStdU16String(pane.DocumentUrl())), QUrl(site + QStringLiteral("/")));
+    QVERIFY(pane.HasBody());
+    QTRY_COMPARE(pane.title(), QStringLiteral("ran"));
+    QTest::qWait(1000);
+    QCOMPARE(requests, QStringList());
+    QCOMPARE(complete, 1);
   }
 
   void destroyedWhileItsPageIsBeingReadRunsNoHandler() {
@@ -65,7 +101,7 @@ class TWebBrowserTest : public QObject {
           Qt::QueuedConnection);
     });
     pane->show();
-    pane->OpenLocalFile(page.fileName().toStdU16String());
+    pane->OpenLocalFile(page.fileName().toStdU16String(), std::u16string());
     QVERIFY(guitest::WaitFor([&destroyed] { return destroyed; }));
     QTest::qWait(300);
     QVERIFY(!completed);

@@ -32,7 +32,7 @@ class TFakeBrowserPane final : public TBrowserPane {
     Record("Navigate");
     Navigations.push_back(Url);
   }
-  void OpenLocalFile(const std::u16string& Path) override {
+  void OpenLocalFile(const std::u16string& Path, const std::u16string& /*Site*/) override {
     Record("OpenLocalFile");
     Navigations.push_back(Path);
   }
