@@ -20,24 +20,38 @@ bool FolderPresent(TFolderAccess& Folders, std::u16string_view Path) {
   }
 }
 
-std::u16string ResolveDataFolder(const TDocumentsLookup& Documents, TFolderAccess& Folders, char16_t Separator) {
+namespace {
+
+// The data folder's path, calling Level with each of its two levels (maker,
+// product) as the path reaches it; empty when the lookup fails.
+template <class TLevel>
+std::u16string BuildDataFolder(const TDocumentsLookup& Documents, char16_t Separator, TLevel&& Level) {
   if (!Documents) return {};
   const std::optional<std::u16string> Found = Documents();
   if (!Found) return {};
   std::u16string Folder = Found->substr(0, Found->find(u'\0'));
   if (Folder.empty()) return {};
 
-  const auto EnsureFolder = [&Folders](const std::u16string& Path) {
-    if (!FolderPresent(Folders, Path)) Folders.CreateFolder(Path);
-  };
   if (Folder.back() != Separator) Folder.push_back(Separator);
   Folder += MakerFolderName;
-  EnsureFolder(Folder);
+  Level(Folder);
   Folder.push_back(Separator);
   Folder += ProductFolderName;
-  EnsureFolder(Folder);
+  Level(Folder);
   Folder.push_back(Separator);
   return Folder;
+}
+
+}  // namespace
+
+std::u16string ResolveDataFolder(const TDocumentsLookup& Documents, TFolderAccess& Folders, char16_t Separator) {
+  return BuildDataFolder(Documents, Separator, [&Folders](const std::u16string& Path) {
+    if (!FolderPresent(Folders, Path)) Folders.CreateFolder(Path);
+  });
+}
+
+std::u16string DataFolderPath(const TDocumentsLookup& Documents, char16_t Separator) {
+  return BuildDataFolder(Documents, Separator, [](const std::u16string&) {});
 }
 
 #ifdef _WIN32

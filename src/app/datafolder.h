@@ -44,6 +44,10 @@ bool FolderPresent(TFolderAccess& Folders, std::u16string_view Path);
 std::u16string ResolveDataFolder(const TDocumentsLookup& Documents, TFolderAccess& Folders,
                                  char16_t Separator = PathSeparator);
 
+// The same path, worked out the same way, with no folder tested or created:
+// for reading the data folder's files before the start has resolved it.
+std::u16string DataFolderPath(const TDocumentsLookup& Documents, char16_t Separator = PathSeparator);
+
 #ifdef _WIN32
 // The user's Documents folder through SHGetSpecialFolderPathW (CSIDL_PERSONAL,
 // not created when missing).

@@ -23,4 +23,13 @@ void ShareRendererPerSite() {
   AddUnlessGiven("--process-per-", "--process-per-site");
 }
 
+void OneRendererForAllPages() {
+  const QByteArray flags = qgetenv(kVariable);
+  if (flags.contains("--single-process") || flags.contains("--process-per-site-instance") ||
+      flags.contains("--process-per-tab")) {
+    return;
+  }
+  AddUnlessGiven("--renderer-process-limit", "--renderer-process-limit=1");
+}
+
 }  // namespace chromiumflags

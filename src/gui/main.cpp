@@ -2,10 +2,12 @@
 // order of startup.h, then the message loop.
 
 #include "app/appname.h"
+#include "app/datafolder.h"
 #include "app/singleinstance.h"
 #include "app/systemprocesslock.h"
 #include "gui/chromiumflags.h"
 #include "gui/desktopidentity.h"
+#include "gui/documentsfolder.h"
 #include "gui/errordisplay.h"
 #include "gui/look.h"
 #include "gui/profileidentity.h"
@@ -15,6 +17,7 @@
 #include "gui/tform1.h"
 #include "gui/tform3.h"
 #include "gui/threadsupport.h"
+#include "preferences/preferencesfile.h"
 #include "text/utf8.h"
 
 #include <QApplication>
@@ -28,6 +31,9 @@
 int main(int argc, char* argv[]) {
   startuplogging::QuietUnlessAsked();
   chromiumflags::ShareRendererPerSite();
+  // The browser's process model is fixed before it starts, ahead of the
+  // windows: a look at the preferences, without making the data folder.
+  if (TPreferencesFile(DataFolderPath(DocumentsFolder)).Load().Preconnect) chromiumflags::OneRendererForAllPages();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);
 

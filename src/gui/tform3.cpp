@@ -4,6 +4,7 @@
 #include "app/datafolder.h"
 #include "app/systemfolderaccess.h"
 #include "gui/enginetips.h"
+#include "gui/documentsfolder.h"
 #include "gui/errordisplay.h"
 #include "gui/look.h"
 #include "gui/pictures.h"
@@ -31,14 +32,11 @@
 #include <QCheckBox>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QUrl>
 #include <QWindow>
@@ -46,18 +44,6 @@
 #include <limits>
 
 namespace {
-
-// The user's Documents folder, as the platform names it. Many Linux
-// accounts have none (servers, minimal desktops); the per-user data folder
-// (~/.local/share) stands in for it there, so the settings still persist.
-std::optional<std::u16string> DocumentsFolder() {
-  QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (path.isEmpty() || !QFileInfo(path).isDir()) {
-    path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (path.isEmpty() || !QDir().mkpath(path)) return std::nullopt;
-  }
-  return QDir::toNativeSeparators(path).toStdU16String();
-}
 
 const QString kHomePage = QStringLiteral("https://orvandel.example/");
 constexpr int kPaneTop = 136;

@@ -102,26 +102,30 @@ void TWebBrowser::Navigate(const std::u16string& Url) {
 
 void TWebBrowser::OpenLocalFile(const std::u16string& Path, const std::u16string& Site) {
   const QUrl url = QUrl::fromLocalFile(QString::fromStdU16String(Path));
+  const QUrl site = WebUrl(QString::fromStdU16String(Site));
   // A local page that is not there (the program file was copied away from
   // its start pages) gets a page that says so, not the engine's bare error.
   if (!QFileInfo::exists(url.toLocalFile())) {
     const QString path = QDir::toNativeSeparators(url.toLocalFile());
     qWarning().noquote() << QStringLiteral("Varnesk cannot find its start page %1").arg(path);
-    setHtml(MissingPageHtml(path), url);
+    if (!ShowUnderSite(MissingPageHtml(path).toUtf8(), site)) setHtml(MissingPageHtml(path), url);
     return;
   }
-  const QUrl site = WebUrl(QString::fromStdU16String(Site));
   QFile file(url.toLocalFile());
-  if (!site.isEmpty() && file.open(QIODevice::ReadOnly)) {
-    // One byte more than a page may have, so that a longer one is refused.
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxStartPageBytes) + 1);
-    const std::string_view html(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (const auto page = StartPageForSite(html)) {
-      setContent(QByteArray::fromStdString(*page), QStringLiteral("text/html"), site);
-      return;
-    }
+  // One byte more than a page may have, so that a longer one is refused.
+  if (!site.isEmpty() && file.open(QIODevice::ReadOnly) &&
+      ShowUnderSite(file.read(static_cast<qint64>(kMaxStartPageBytes) + 1), site)) {
+    return;
   }
   load(url);
+}
+
+bool TWebBrowser::ShowUnderSite(const QByteArray& Html, const QUrl& Site) {
+  if (Site.isEmpty()) return false;
+  const auto page = StartPageForSite(std::string_view(Html.constData(), static_cast<std::size_t>(Html.size())));
+  if (!page) return false;
+  setContent(QByteArray::fromStdString(*page), QStringLiteral("text/html"), Site);
+  return true;
 }
 
 void TWebBrowser::PageLoadFinished() {

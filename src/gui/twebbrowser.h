@@ -64,7 +64,7 @@ class TWebBrowser : public QWebEngineView, public TBrowserPane {
   // on the console) instead.
   void Navigate(const std::u16string& Url) override;
   // A page that cannot be shown under Site as it is (browsing/startpage.h) is
-  // loaded as the file.
+  // loaded as the file; a missing file's page naming it goes under Site too.
   void OpenLocalFile(const std::u16string& Path, const std::u16string& Site) override;
   bool HasDocument() const override;
   bool HasBody() const override;
@@ -106,6 +106,9 @@ class TWebBrowser : public QWebEngineView, public TBrowserPane {
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
+  // Shows Html under Site with the start pages' policy; false when Site is
+  // empty or the page cannot take the policy.
+  bool ShowUnderSite(const QByteArray& Html, const QUrl& Site);
   void PageLoadFinished();
   void ChangeZoom(int Percent);
   // The pane's keys and mouse buttons, seen before the page; true when used.

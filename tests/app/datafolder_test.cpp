@@ -118,6 +118,8 @@ TEST(ResolveDataFolder, BuildsThePathAndCreatesOnlyAbsentLevels) {
     Folders.Answers = Case.Answers;
     EXPECT_EQ(ResolveDataFolder(Answering(Case.Documents), Folders, u'\\'), Case.Expected);
     EXPECT_EQ(Folders.Log, Case.Calls);
+    // The path alone: the same answer, worked out without the folders.
+    EXPECT_EQ(DataFolderPath(Answering(Case.Documents), u'\\'), Case.Expected);
   }
 }
 
@@ -133,6 +135,7 @@ TEST(ResolveDataFolder, FailedLookupAnswersEmptyAndTouchesNothing) {
     SCOPED_TRACE(Name);
     TFakeFolders Folders;
     EXPECT_EQ(ResolveDataFolder(Lookup, Folders), u"");
+    EXPECT_EQ(DataFolderPath(Lookup), u"");
     EXPECT_TRUE(Folders.Log.empty());
   }
 }

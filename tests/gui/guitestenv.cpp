@@ -46,8 +46,10 @@ void PrepareEnvironment() {
   qunsetenv("XDG_DOCUMENTS_DIR");
   QDir(home).mkpath(QStringLiteral("Documents"));
   qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  // The browser's process model as main() sets it.
+  // The browser's process model as main() sets it with the default
+  // preferences.
   chromiumflags::ShareRendererPerSite();
+  chromiumflags::OneRendererForAllPages();
 }
 
 QString Home() { return TempHome()->path(); }

@@ -227,6 +227,28 @@ class PreconnectTest : public QObject {
     QTest::newRow("never twice") << QByteArray("--process-per-site") << QByteArray("--process-per-site");
   }
 
+  void oneRendererLeavesTheUsersChoice_data() {
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("with one process per site") << QByteArray("--process-per-site")
+                                               << QByteArray("--process-per-site --renderer-process-limit=1");
+    QTest::newRow("the user's limit wins") << QByteArray("--renderer-process-limit=4")
+                                           << QByteArray("--renderer-process-limit=4");
+    QTest::newRow("the user's process model wins") << QByteArray("--process-per-tab") << QByteArray("--process-per-tab");
+    QTest::newRow("one process has no limit") << QByteArray("--single-process") << QByteArray("--single-process");
+  }
+
+  void oneRendererLeavesTheUsersChoice() {
+    QFETCH(QByteArray, given);
+    QFETCH(QByteArray, expected);
+    const QByteArray started = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", given);
+    chromiumflags::OneRendererForAllPages();
+    const QByteArray result = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", started);
+    QCOMPARE(result, expected);
+  }
+
   void rendererPerSiteLeavesTheUsersChoice() {
     QFETCH(QByteArray, given);
     QFETCH(QByteArray, expected);

@@ -17,7 +17,14 @@ class TWebBrowserTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void missingLocalPageIsNamedAndCompletes_data() {
+    QTest::addColumn<QString>("site");
+    QTest::newRow("as a local page") << QString();
+    QTest::newRow("on the engine's site") << QStringLiteral("https://www.google.com");
+  }
+
   void missingLocalPageIsNamedAndCompletes() {
+    QFETCH(QString, site);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     // Characters that mean something in HTML show as they are.
@@ -29,12 +36,14 @@ class TWebBrowserTest : public QObject {
     pane.OnDocumentComplete = [&complete] { ++complete; };
     pane.resize(600, 400);
     pane.show();
-    pane.OpenLocalFile(missing.toStdU16String(), u"https://www.google.com");
+    pane.OpenLocalFile(missing.toStdU16String(), site.toStdU16String());
     QVERIFY(guitest::WaitFor([&complete] { return complete > 0; }));
     QCOMPARE(before, 1);
     QVERIFY(pane.HasBody());
-    // It stands for the start page: a local page, which auto-scroll moves.
-    QCOMPARE(QUrl(QString::fromStdU16String(pane.DocumentUrl())), QUrl::fromLocalFile(missing));
+    // It stands for the start page, where the page would have been (a local
+    // page or the engine's site), which auto-scroll moves.
+    const QUrl expected = site.isEmpty() ? QUrl::fromLocalFile(missing) : QUrl(site + QStringLiteral("/"));
+    QCOMPARE(QUrl(QString::fromStdU16String(pane.DocumentUrl())), expected);
     QString text;
     pane.page()->toPlainText([&text](const QString& Text) { text = Text; });
     QVERIFY(guitest::WaitFor([&text] { return !text.isEmpty(); }));
