@@ -216,46 +216,41 @@ class PreconnectTest : public QObject {
     QFile::remove(file.fileName());
   }
 
-  void rendererPerSiteLeavesTheUsersChoice_data() {
+  void processModelLeavesTheUsersChoice_data() {
+    QTest::addColumn<bool>("oneRenderer");  // else one renderer per site
     QTest::addColumn<QByteArray>("given");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("nothing given") << QByteArray() << QByteArray("--process-per-site");
-    QTest::newRow("after the user's switches")
-        << QByteArray("--disable-gpu") << QByteArray("--disable-gpu --process-per-site");
-    QTest::newRow("the user's process model wins") << QByteArray("--process-per-tab") << QByteArray("--process-per-tab");
-    QTest::newRow("one process has no model") << QByteArray("--single-process") << QByteArray("--single-process");
-    QTest::newRow("never twice") << QByteArray("--process-per-site") << QByteArray("--process-per-site");
+    QTest::newRow("per site: nothing given") << false << QByteArray() << QByteArray("--process-per-site");
+    QTest::newRow("per site: after the user's switches")
+        << false << QByteArray("--disable-gpu") << QByteArray("--disable-gpu --process-per-site");
+    QTest::newRow("per site: the user's process model wins")
+        << false << QByteArray("--process-per-tab") << QByteArray("--process-per-tab");
+    QTest::newRow("per site: one process has no model")
+        << false << QByteArray("--single-process") << QByteArray("--single-process");
+    QTest::newRow("per site: never twice") << false << QByteArray("--process-per-site")
+                                           << QByteArray("--process-per-site");
+    QTest::newRow("one renderer: with one process per site")
+        << true << QByteArray("--process-per-site") << QByteArray("--process-per-site --renderer-process-limit=1");
+    QTest::newRow("one renderer: the user's limit wins")
+        << true << QByteArray("--renderer-process-limit=4") << QByteArray("--renderer-process-limit=4");
+    QTest::newRow("one renderer: the user's process model wins")
+        << true << QByteArray("--process-per-tab") << QByteArray("--process-per-tab");
+    QTest::newRow("one renderer: one process has no limit")
+        << true << QByteArray("--single-process") << QByteArray("--single-process");
   }
 
-  void oneRendererLeavesTheUsersChoice_data() {
-    QTest::addColumn<QByteArray>("given");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("with one process per site") << QByteArray("--process-per-site")
-                                               << QByteArray("--process-per-site --renderer-process-limit=1");
-    QTest::newRow("the user's limit wins") << QByteArray("--renderer-process-limit=4")
-                                           << QByteArray("--renderer-process-limit=4");
-    QTest::newRow("the user's process model wins") << QByteArray("--process-per-tab") << QByteArray("--process-per-tab");
-    QTest::newRow("one process has no limit") << QByteArray("--single-process") << QByteArray("--single-process");
-  }
-
-  void oneRendererLeavesTheUsersChoice() {
-    QFETCH(QByteArray, given);
-    QFETCH(QByteArray, expected);
-    const QByteArray started = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", given);
-    chromiumflags::OneRendererForAllPages();
-    const QByteArray result = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", started);
-    QCOMPARE(result, expected);
-  }
-
-  void rendererPerSiteLeavesTheUsersChoice() {
+  void processModelLeavesTheUsersChoice() {
+    QFETCH(bool, oneRenderer);
     QFETCH(QByteArray, given);
     QFETCH(QByteArray, expected);
     // The browser read the variable when it started; this changes nothing.
     const QByteArray started = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", given);
-    chromiumflags::ShareRendererPerSite();
+    if (oneRenderer) {
+      chromiumflags::OneRendererForAllPages();
+    } else {
+      chromiumflags::ShareRendererPerSite();
+    }
     const QByteArray result = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", started);
     QCOMPARE(result, expected);
