@@ -32,8 +32,10 @@ int main(int argc, char* argv[]) {
   startuplogging::QuietUnlessAsked();
   chromiumflags::ShareRendererPerSite();
   // The browser's process model is fixed before it starts, ahead of the
-  // windows: a look at the preferences, without making the data folder.
-  if (TPreferencesFile(DataFolderPath(DocumentsFolder)).Load().Preconnect) chromiumflags::OneRendererForAllPages();
+  // windows: the preferences are read here, without making the data folder,
+  // and the windows take the same.
+  const TPreferences preferences = TPreferencesFile(DataFolderPath(DocumentsFolder)).Load();
+  if (preferences.Preconnect) chromiumflags::OneRendererForAllPages();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);
 
@@ -62,7 +64,7 @@ int main(int argc, char* argv[]) {
   profileidentity::Apply(*profile);
 
   TApplicationState state;
-  startup::TWindows windows = startup::OpenWindows(state, profile);
+  startup::TWindows windows = startup::OpenWindows(state, profile, preferences);
   windows.Form3->show();
   QApplication::exec();
   startup::CloseWindows(windows);

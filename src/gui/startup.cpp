@@ -1,15 +1,18 @@
 #include "gui/startup.h"
 
+#include "gui/tapplicationstate.h"
 #include "gui/tform1.h"
 #include "gui/tform3.h"
+#include "preferences/preferencesfile.h"
 
 namespace startup {
 
-TWindows OpenWindows(TApplicationState& State, QWebEngineProfile* Profile) {
+TWindows OpenWindows(TApplicationState& State, QWebEngineProfile* Profile,
+                     const std::optional<TPreferences>& Preferences) {
   TWindows windows;
   windows.Form3 = std::make_unique<TForm3>(State, Profile);
   windows.Form3->FormCreate();
-  windows.Form3->LoadPreferences();
+  windows.Form3->ApplyPreferences(Preferences ? *Preferences : TPreferencesFile(State.DataFolder).Load());
   windows.Form1 = std::make_unique<TForm1>(State, windows.Form3->Panes());
   windows.Form1->FormCreate();
   windows.Form3->SetSettingsWindow(windows.Form1.get());

@@ -1,5 +1,5 @@
 // The program's start, step by step: the main window is created and runs
-// FormCreate (caption, data folder) and reads the preferences; then the
+// FormCreate (caption, data folder) and takes the preferences; then the
 // settings window is created and runs FormCreate (load and rewrite the
 // settings file, clear the done flags, send the panes to the start pages).
 // A FormCreate that fails shows its error and stops at the failing step; its
@@ -8,7 +8,10 @@
 // The windows borrow State, which must outlive them. UI thread only.
 #pragma once
 
+#include "preferences/preferences.h"
+
 #include <memory>
+#include <optional>
 
 class QWebEngineProfile;
 class TApplicationState;
@@ -23,8 +26,11 @@ struct TWindows {
 };
 
 // Creates and starts both windows; neither is shown. Profile null: the
-// default browser profile.
-TWindows OpenWindows(TApplicationState& State, QWebEngineProfile* Profile);
+// default browser profile. Preferences: as read before the browser started
+// (its process model follows them), so the windows use the same; nothing:
+// read from the data folder once the main window has resolved it.
+TWindows OpenWindows(TApplicationState& State, QWebEngineProfile* Profile,
+                     const std::optional<TPreferences>& Preferences = std::nullopt);
 
 // Destroys the main window first (its workers may still call into it while
 // they finish), then the settings window.

@@ -179,8 +179,8 @@ TForm3::TForm3(TApplicationState& State, QWebEngineProfile* Profile) : FState(St
 
 TForm3::~TForm3() = default;
 
-void TForm3::LoadPreferences() {
-  FState.Preferences = TPreferencesFile(FState.DataFolder).Load();
+void TForm3::ApplyPreferences(const TPreferences& Preferences) {
+  FState.Preferences = Preferences;
   WirePaneBrowsing();
   FWarmUp = std::make_unique<TSearchWarmUp>(
       *this, [this](int Slot) { return SearchCommand(Slot); },

@@ -30,6 +30,7 @@ class TForm1;
 class TLinkLabel;
 class TOptionBoxes;
 class TPageCompletion;
+struct TPreferences;
 class TQueryComposer;
 class TSearchDispatcher;
 class TSearchHistoryControl;
@@ -52,10 +53,10 @@ class TForm3 : public QWidget, public TMainWindowView {
   // WebBrowser1 to WebBrowser3, the panes of slots 1 to 3.
   TPerSlot<TBrowserPane*> Panes() const;
 
-  // Reads the program's own preferences from the data folder FormCreate
-  // resolved, and wires the features they set up: the warm-up, each pane's
-  // zoom, shared-result marks, scrolling together and the search history.
-  void LoadPreferences();
+  // Takes the program's own preferences (read from the data folder) and
+  // wires the features they set up: the warm-up, each pane's zoom,
+  // shared-result marks, scrolling together and the search history.
+  void ApplyPreferences(const TPreferences& Preferences);
 
   // Writes the program's own preferences (TApplicationState::Preferences)
   // to their file; a failure is reported on the console only, since it
