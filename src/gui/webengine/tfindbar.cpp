@@ -2,11 +2,9 @@
 
 #include "gui/widgets/look.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -18,10 +16,10 @@ constexpr int kHeight = 34;
 }  // namespace
 
 TFindBar::TFindBar(QWebEngineView* Pane)
-    : QWidget(Pane), FPane(Pane), FLine(new QLineEdit(this)), FCount(new QLabel(this)), FClose(new QToolButton(this)) {
-  // Light, as the main window's controls above the rule, whatever the desktop's palette.
-  look::PinLight(this, look::kMainBackground);
-  setAutoFillBackground(true);
+    : TPaneStrip(Pane, TEdge::Bottom, kHeight, QMargins(6, 4, 6, 4)),
+      FPane(Pane),
+      FLine(new QLineEdit(this)),
+      FCount(new QLabel(this)) {
   FLine->setFont(look::Calibri(16));
   FLine->setPlaceholderText(QStringLiteral("Find in page"));
   FLine->setAccessibleName(QStringLiteral("Find in page"));
@@ -33,25 +31,14 @@ TFindBar::TFindBar(QWebEngineView* Pane)
   look::SetTextColour(FCount, look::kLabelGrey);
   FCount->setMinimumWidth(64);
   FCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  FClose->setText(QStringLiteral("\u2715"));
-  FClose->setToolTip(QStringLiteral("Close (Esc)"));
-  FClose->setAccessibleName(QStringLiteral("Close find bar"));
-  FClose->setAccessibleDescription(QStringLiteral("Closes the find bar and clears the highlights (Esc)."));
-  FClose->setAutoRaise(true);
-  FClose->setFocusPolicy(Qt::NoFocus);
+  AddControl(FLine, 1);
+  AddControl(FCount);
+  DescribeCloseBox(QStringLiteral("Close (Esc)"), QStringLiteral("Close find bar"),
+                   QStringLiteral("Closes the find bar and clears the highlights (Esc)."));
 
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(6, 4, 6, 4);
-  layout->addWidget(FLine, 1);
-  layout->addWidget(FCount);
-  layout->addWidget(FClose);
-
-  Pane->installEventFilter(this);
   connect(FLine, &QLineEdit::textChanged, this, [this] { Find(false); });
-  connect(FClose, &QToolButton::clicked, this, [this] { Close(); });
   connect(Pane->page(), &QWebEnginePage::findTextFinished, this,
           [this](const QWebEngineFindTextResult& Result) { ShowResult(Result); });
-  hide();
 }
 
 void TFindBar::Open() {
@@ -73,8 +60,9 @@ void TFindBar::Close() {
 
 QString TFindBar::CountText() const { return FCount->text(); }
 
+void TFindBar::CloseBoxClicked() { Close(); }
+
 bool TFindBar::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == FPane && Event->type() == QEvent::Resize) FollowPane();
   if (Watched == FLine && Event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(Event);
     if (key->key() == Qt::Key_Escape) {
@@ -86,7 +74,7 @@ bool TFindBar::eventFilter(QObject* Watched, QEvent* Event) {
       return true;
     }
   }
-  return QWidget::eventFilter(Watched, Event);
+  return TPaneStrip::eventFilter(Watched, Event);
 }
 
 void TFindBar::Find(bool Backward) {
@@ -103,5 +91,3 @@ void TFindBar::ShowResult(const QWebEngineFindTextResult& Result) {
   if (!isVisible() || FLine->text().isEmpty()) return;
   FCount->setText(QStringLiteral("%1 of %2").arg(Result.activeMatch()).arg(Result.numberOfMatches()));
 }
-
-void TFindBar::FollowPane() { setGeometry(0, FPane->height() - kHeight, FPane->width(), kHeight); }

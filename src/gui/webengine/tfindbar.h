@@ -8,15 +8,14 @@
 // pane keeps its size. Owned by its pane; UI thread only.
 #pragma once
 
-#include <QWidget>
+#include "gui/widgets/tpanestrip.h"
 
 class QLabel;
 class QLineEdit;
-class QToolButton;
 class QWebEngineFindTextResult;
 class QWebEngineView;
 
-class TFindBar : public QWidget {
+class TFindBar : public TPaneStrip {
   Q_OBJECT
  public:
   explicit TFindBar(QWebEngineView* Pane);
@@ -31,14 +30,13 @@ class TFindBar : public QWidget {
 
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
+  void CloseBoxClicked() override;
 
  private:
   void Find(bool Backward);
   void ShowResult(const QWebEngineFindTextResult& Result);
-  void FollowPane();
 
   QWebEngineView* FPane;
   QLineEdit* FLine;
   QLabel* FCount;
-  QToolButton* FClose;
 };

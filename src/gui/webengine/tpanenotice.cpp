@@ -2,19 +2,13 @@
 
 #include "gui/widgets/look.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 
 #include <utility>
 
 TPaneNotice::TPaneNotice(QWidget* Pane)
-    : QFrame(Pane), FText(new QLabel(this)), FAction(new QPushButton(this)), FClose(new QToolButton(this)) {
-  // Light, as the main window's controls above the rule, whatever the desktop's palette.
-  look::PinLight(this, look::kMainBackground);
-  setAutoFillBackground(true);
+    : TPaneStrip(Pane, TEdge::Top, 0, QMargins(10, 6, 6, 6)), FText(new QLabel(this)), FAction(new QPushButton(this)) {
   setFrameShape(QFrame::Box);
   look::SetTextColour(this, look::kRule);  // the frame's colour
   look::SetTextColour(FText, Qt::black);
@@ -26,27 +20,15 @@ TPaneNotice::TPaneNotice(QWidget* Pane)
   FAction->setFocusPolicy(Qt::NoFocus);
   FAction->setAccessibleName(QStringLiteral("Notice action"));
   FAction->setAccessibleDescription(QStringLiteral("Does what the notice offers for the page."));
-  FClose->setText(QStringLiteral("\u2715"));
-  FClose->setToolTip(QStringLiteral("Close"));
-  FClose->setAccessibleName(QStringLiteral("Close notice"));
-  FClose->setAccessibleDescription(QStringLiteral("Puts the notice away."));
-  FClose->setAutoRaise(true);
-  FClose->setFocusPolicy(Qt::NoFocus);
+  AddControl(FText, 1);
+  AddControl(FAction);
+  DescribeCloseBox(QStringLiteral("Close"), QStringLiteral("Close notice"), QStringLiteral("Puts the notice away."));
 
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(10, 6, 6, 6);
-  layout->addWidget(FText, 1);
-  layout->addWidget(FAction);
-  layout->addWidget(FClose);
-
-  Pane->installEventFilter(this);
   connect(FAction, &QPushButton::clicked, this, [this] {
     const std::function<void()> run = std::move(FRun);
     Close();
     if (run) run();
   });
-  connect(FClose, &QToolButton::clicked, this, [this] { Close(); });
-  hide();
 }
 
 void TPaneNotice::Show(const QString& Text, const QString& ActionText, std::function<void()> Action) {
@@ -69,12 +51,4 @@ void TPaneNotice::Close() {
 
 QString TPaneNotice::Text() const { return FText->text(); }
 
-bool TPaneNotice::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == parentWidget() && Event->type() == QEvent::Resize && isVisible()) FollowPane();
-  return QFrame::eventFilter(Watched, Event);
-}
-
-void TPaneNotice::FollowPane() {
-  const int width = parentWidget()->width();
-  setGeometry(0, 0, width, heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
-}
+void TPaneNotice::CloseBoxClicked() { Close(); }

@@ -5,15 +5,14 @@
 // new notice replaces the one shown. Owned by its pane; UI thread only.
 #pragma once
 
-#include <QFrame>
+#include "gui/widgets/tpanestrip.h"
 
 #include <functional>
 
 class QLabel;
 class QPushButton;
-class QToolButton;
 
-class TPaneNotice : public QFrame {
+class TPaneNotice : public TPaneStrip {
   Q_OBJECT
  public:
   explicit TPaneNotice(QWidget* Pane);
@@ -32,13 +31,10 @@ class TPaneNotice : public QFrame {
   void closed();
 
  protected:
-  bool eventFilter(QObject* Watched, QEvent* Event) override;
+  void CloseBoxClicked() override;
 
  private:
-  void FollowPane();
-
   QLabel* FText;
   QPushButton* FAction;
-  QToolButton* FClose;
   std::function<void()> FRun;
 };
