@@ -1,9 +1,9 @@
 // A comparison from any collected links, engine names, query and time: the
-// organic results are ranked 1, 2, ... with distinct addresses and no ad
-// among them, every mark names only other slots, the figures lie within 0..1,
-// and the tab-separated text, CSV and JSON written of the record read back,
-// by strict readers, to the record's values. The JSON holds no raw control
-// character.
+// organic results are ranked 1, 2, ... with distinct canonical addresses
+// (no fragment) and no ad among them, every mark names only other slots,
+// the figures lie within 0..1, and the tab-separated text, CSV and JSON
+// written of the record read back, by strict readers, to the record's
+// values. The JSON holds no raw control character.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -73,6 +73,7 @@ std::vector<TOrganicResult> CheckedResults(const TPage& Page) {
   for (std::size_t r = 0; r < results.size(); ++r) {
     FUZZ_CHECK(results[r].Rank == static_cast<int>(r + 1));
     FUZZ_CHECK(addresses.insert(results[r].Address).second);
+    FUZZ_CHECK(results[r].Address.find(u'#') == std::u16string::npos);
     FUZZ_CHECK(results[r].Link < Page.Links.size() && !Page.Links[results[r].Link].Ad);
     FUZZ_CHECK(r == 0 || results[r].Link > results[r - 1].Link);
   }
