@@ -1,6 +1,7 @@
 #include "comparison/rankmarks.h"
 
 #include "comparison/asciicase.h"
+#include "sharedresults/registrabledomain.h"
 #include "text/numbertext.h"
 #include "text/utf8.h"
 
@@ -12,6 +13,14 @@ namespace {
 
 std::u16string NameOf(const TPerSlot<std::u16string>& Names, std::size_t Slot) {
   return Names[Slot].empty() ? std::u16string(SlotLabel[Slot]) : Names[Slot];
+}
+
+// What an engine's letters are taken from: its name, or for a host name its site.
+std::u16string Lettered(std::u16string Name) {
+  const bool host = Name.find(u'.') != std::u16string::npos && Name.find(u' ') == std::u16string::npos;
+  if (!host) return Name;
+  std::u16string site = SiteName(Name);
+  return site.empty() ? Name : site;
 }
 
 std::u16string Folded(std::u16string Name) {
@@ -29,7 +38,7 @@ TPerSlot<std::u16string> EngineLetters(const TPerSlot<std::u16string>& Names) {
   TPerSlot<std::u16string> names;
   TPerSlot<std::u16string> folded;
   for (std::size_t slot = 0; slot < names.size(); ++slot) {
-    names[slot] = NameOf(Names, slot);
+    names[slot] = Lettered(NameOf(Names, slot));
     folded[slot] = Folded(names[slot]);
   }
   TPerSlot<std::u16string> letters;

@@ -11,7 +11,10 @@
 // engines' names begin alike, as many letters as tell them apart ("Bi" for
 // Bing and "Br" for Brave beside it). Names that differ only in case are one
 // engine's and share its letters. Case changes only ASCII letters. An empty
-// name stands for the slot's default engine (engineslots.h SlotLabel).
+// name stands for the slot's default engine (engineslots.h SlotLabel). A
+// name that is a host name (a dot and no space: an engine named by its
+// command's host) is lettered by its site ("B" for www.bing.com, "Y" for
+// search.yahoo.com).
 // Pure; any thread.
 #pragma once
 

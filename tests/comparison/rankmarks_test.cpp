@@ -27,6 +27,10 @@ TEST(EngineLetters, UseAsManyLettersAsTellTheEnginesApart) {
       {{u"", u"", u"DuckDuckGo"}, {"G", "B", "D"}},
       {{u"\U0001F50Dfind", u"Bing", u"\U0001F50Dseek"}, {"\U0001F50Df", "B", "\U0001F50Ds"}},
       {{u"\U0001F600x", u"Bing", u"Yahoo"}, {"\U0001F600", "B", "Y"}},
+      {{u"www.google.com", u"www.bing.com", u"search.yahoo.com"}, {"G", "B", "Y"}},
+      {{u"www.bing.com", u"search.brave.com", u"Google"}, {"Bi", "Br", "G"}},
+      {{u"www.google.co.uk", u"google.de", u"Bing"}, {"G", "G", "B"}},
+      {{u"127.0.0.1", u"Ask Jeeves. Now", u"Bing"}, {"1", "A", "B"}},
   };
   for (const TLettersCase& c : cases) {
     SCOPED_TRACE(c.Letters[0] + " " + c.Letters[1] + " " + c.Letters[2]);

@@ -219,13 +219,11 @@ int Outlines(TWebBrowser* Pane) {
 
 // Bing's and Yahoo's marks on the pages that show the same seven results.
 const QString kBingLong = QStringLiteral(
-    "settings=, r7=Www.g7 \u00B7 S4, r6=Www.g6 \u00B7 S3, r5=Www.g5 \u00B7 S2, r4=Www.g4 \u00B7 S1, r3=Www.g3 \u00B7 "
-    "S7, "
-    "r2=Www.g2 \u00B7 S6, r1=Www.g1 \u00B7 S5");
+    "settings=, r7=G7 \u00B7 Y4, r6=G6 \u00B7 Y3, r5=G5 \u00B7 Y2, r4=G4 \u00B7 Y1, r3=G3 \u00B7 Y7, "
+    "r2=G2 \u00B7 Y6, r1=G1 \u00B7 Y5");
 const QString kYahooLong = QStringLiteral(
-    "settings=, r4=Www.g4 \u00B7 Www.b4, r5=Www.g5 \u00B7 Www.b3, r6=Www.g6 \u00B7 Www.b2, r7=Www.g7 \u00B7 Www.b1, "
-    "r1=Www.g1 \u00B7 Www.b7, "
-    "r2=Www.g2 \u00B7 Www.b6, r3=Www.g3 \u00B7 Www.b5");
+    "settings=, r4=G4 \u00B7 B4, r5=G5 \u00B7 B3, r6=G6 \u00B7 B2, r7=G7 \u00B7 B1, r1=G1 \u00B7 B7, "
+    "r2=G2 \u00B7 B6, r3=G3 \u00B7 B5");
 
 // The faults of the marks' places: a mark missing or hidden, over a piece
 // of its link's text, or (Rtl) not on the far side of the last line it
@@ -364,15 +362,15 @@ class ComparisonTest : public QObject {
     QVERIFY(Search(QStringLiteral("rust")));
     // Google's ad leads where Bing's organic "shop" does, Yahoo's labelled
     // ad where Google's and Bing's "home" do: neither counts.
-    ExpectMarks({QStringLiteral("settings=, ad=, wiki=Www.b3 \u00B7 S2, home=Www.b1, book=S1, alone=, aclk="),
-                 QStringLiteral("settings=, ad=, home=Www.g2, shop=, wiki=Www.g1 \u00B7 S2"),
-                 QStringLiteral("settings=, ad=, book=Www.g3, wiki=Www.g1 \u00B7 Www.b3, only=")});
+    ExpectMarks({QStringLiteral("settings=, ad=, wiki=B3 \u00B7 Y2, home=B1, book=Y1, alone=, aclk="),
+                 QStringLiteral("settings=, ad=, home=G2, shop=, wiki=G1 \u00B7 Y2"),
+                 QStringLiteral("settings=, ad=, book=G3, wiki=G1 \u00B7 B3, only=")});
     QCOMPARE(Pills(FForm3->WebBrowser1),
-             QStringLiteral("Www.b3 \u00B7 S2:Also www.bing.com #3, search.yahoo.com #2, Www.b1:Also www.bing.com #1, "
-                            "S1:Also search.yahoo.com #1"));
+             QStringLiteral("B3 \u00B7 Y2:Also www.bing.com #3, search.yahoo.com #2, B1:Also www.bing.com #1, "
+                            "Y1:Also search.yahoo.com #1"));
     QCOMPARE(Pills(FForm3->WebBrowser3),
-             QStringLiteral("Www.g3:Also www.google.com #3, "
-                            "Www.g1 \u00B7 Www.b3:Also www.google.com #1, www.bing.com #3"));
+             QStringLiteral("G3:Also www.google.com #3, "
+                            "G1 \u00B7 B3:Also www.google.com #1, www.bing.com #3"));
 
     const TComparisonRecord record = Marker()->Record(u"rust");
     QCOMPARE(record.Engines.size(), std::size_t(3));
@@ -540,7 +538,7 @@ class ComparisonTest : public QObject {
     QCOMPARE(table->rowCount(), 4);
     QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("www.bing.com"));
     QCOMPARE(table->item(0, 0)->text(),
-             kWikiTitle + QStringLiteral("\nen.wikipedia.org/wiki/Rust_(programming_language)\nWww.b3 \u00B7 S2"));
+             kWikiTitle + QStringLiteral("\nen.wikipedia.org/wiki/Rust_(programming_language)\nB3 \u00B7 Y2"));
     // The same result in the same colour everywhere; one shown once has none.
     const QBrush wiki = table->item(0, 0)->background();
     QVERIFY(wiki.style() != Qt::NoBrush);
@@ -611,9 +609,9 @@ class ComparisonTest : public QObject {
     TWebBrowser* google = FForm3->WebBrowser1;
     google->resize(260, google->height());
     ExpectMarks({QStringLiteral(
-                     "settings=, r1=Www.b7 \u00B7 S5, r2=Www.b6 \u00B7 S6, r3=Www.b5 \u00B7 S7, r4=Www.b4 \u00B7 S1, "
-                     "r5=Www.b3 \u00B7 S2, r6=Www.b2 \u00B7 S3, r7=Www.b1 \u00B7 S4, s1=Www.b8, s2=Www.b9"),
-                 kBingLong + QStringLiteral(", x8=Www.g8, x9=Www.g9"), kYahooLong});
+                     "settings=, r1=B7 \u00B7 Y5, r2=B6 \u00B7 Y6, r3=B5 \u00B7 Y7, r4=B4 \u00B7 Y1, "
+                     "r5=B3 \u00B7 Y2, r6=B2 \u00B7 Y3, r7=B1 \u00B7 Y4, s1=B8, s2=B9"),
+                 kBingLong + QStringLiteral(", x8=G8, x9=G9"), kYahooLong});
     // The titles wrap over several lines.
     QVERIFY(
         Evaluate(google, QStringLiteral("document.querySelector('#r7 h3').getClientRects()[0].height > 100")).toBool());
@@ -625,8 +623,8 @@ class ComparisonTest : public QObject {
   void marksKeepOffTheTitlesRightToLeft() {
     QVERIFY(Search(QStringLiteral("rtl")));
     ExpectMarks({QStringLiteral(
-                     "settings=, r1=Www.b7 \u00B7 S5, r2=Www.b6 \u00B7 S6, r3=Www.b5 \u00B7 S7, r4=Www.b4 \u00B7 S1, "
-                     "r5=Www.b3 \u00B7 S2, r6=Www.b2 \u00B7 S3, r7=Www.b1 \u00B7 S4"),
+                     "settings=, r1=B7 \u00B7 Y5, r2=B6 \u00B7 Y6, r3=B5 \u00B7 Y7, r4=B4 \u00B7 Y1, "
+                     "r5=B3 \u00B7 Y2, r6=B2 \u00B7 Y3, r7=B1 \u00B7 Y4"),
                  kBingLong, kYahooLong});
     for (TWebBrowser* pane : Panes()) {
       QVERIFY(guitest::WaitFor([&] { return PlacementFaults(pane).isEmpty(); }));
