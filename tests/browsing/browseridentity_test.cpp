@@ -7,13 +7,15 @@
 
 namespace {
 
+// A user agent the engine gives, and the one the program makes of it.
+struct TAgentCase {
+  const char16_t* Given;
+  const char16_t* Made;
+  const char* Reason;
+};
+
 TEST(BrowserIdentity, UserAgentLosesOnlyTheQtWebEngineToken) {
-  struct Case {
-    const char16_t* Engine;
-    const char16_t* Agent;
-    const char* Reason;
-  };
-  const Case Cases[] = {
+  const TAgentCase Cases[] = {
       {u"Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) QtWebEngine/6.4.2 "
        u"Chrome/102.0.5005.177 Safari/537.36",
        u"Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/102.0.5005.177 "
@@ -24,9 +26,9 @@ TEST(BrowserIdentity, UserAgentLosesOnlyTheQtWebEngineToken) {
       {u"QtWebEngine/6.4.2", u"", "token alone"},
       {u"", u"", "empty"},
   };
-  for (const Case& C : Cases) {
+  for (const TAgentCase& C : Cases) {
     SCOPED_TRACE(C.Reason);
-    EXPECT_EQ(BrowserUserAgent(C.Engine), std::u16string(C.Agent));
+    EXPECT_EQ(BrowserUserAgent(C.Given), std::u16string(C.Made));
   }
 }
 
@@ -52,12 +54,7 @@ TEST(BrowserIdentity, AcceptLanguageFollowsTheUsersLanguages) {
 }
 
 TEST(BrowserIdentity, PhoneUserAgentIsAndroidChromeOfTheSameVersion) {
-  struct Case {
-    const char16_t* Desktop;
-    const char16_t* Phone;
-    const char* Reason;
-  };
-  const Case Cases[] = {
+  const TAgentCase Cases[] = {
       {u"Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/102.0.5005.177 "
        u"Safari/537.36",
        u"Mozilla/5.0 (Linux; Android 10; K) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/102.0.5005.177 "
@@ -79,9 +76,9 @@ TEST(BrowserIdentity, PhoneUserAgentIsAndroidChromeOfTheSameVersion) {
       {u"Mozilla/5.0 (unclosed Safari/1", u"Mozilla/5.0 (unclosed Mobile Safari/1", "a group never closed"},
       {u"", u"Mobile", "empty"},
   };
-  for (const Case& C : Cases) {
+  for (const TAgentCase& C : Cases) {
     SCOPED_TRACE(C.Reason);
-    EXPECT_EQ(PhoneUserAgent(C.Desktop), std::u16string(C.Phone));
+    EXPECT_EQ(PhoneUserAgent(C.Given), std::u16string(C.Made));
   }
 }
 
