@@ -1,5 +1,5 @@
 // The main window comes on the screen before the browser does: it paints
-// with no view in it, and what was asked of the panes meanwhile (the start
+// with no view in it, keeps its native window when they come, and what was asked of the panes meanwhile (the start
 // pages, a search typed and sent at once, the engines' warm-up while it was
 // typed) is carried out once the views are there.
 
@@ -16,17 +16,20 @@
 
 namespace {
 
-// Counts the views in the watched widget at its first paint.
+// Counts the views in the watched widget at its first paint, and notes
+// its native window.
 class TFirstPaint : public QObject {
  public:
   bool Painted = false;
   qsizetype ViewsAtPaint = -1;
+  WId Window = 0;
 
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override {
     if (Event->type() == QEvent::Paint && !Painted) {
       Painted = true;
       ViewsAtPaint = Watched->findChildren<QWebEngineView*>().size();
+      Window = static_cast<QWidget*>(Watched)->internalWinId();
     }
     return false;
   }
@@ -69,6 +72,9 @@ class StartOrderTest : public QObject {
       QCOMPARE(panes[i]->url().host(), TEngineSites::kHosts[i]);
       QCOMPARE(panes[i]->title(), titles[i]);
     }
+    // The views came into the native window that painted first, not into
+    // one made anew for them (which a window manager takes for a new window).
+    QCOMPARE(FSites.Form3().internalWinId(), paint.Window);
     // Nothing was warmed up: nobody typed.
     QVERIFY(FRobots.isEmpty());
   }

@@ -11,6 +11,7 @@
 #include "gui/sharedresults/tsharedresultsmarker.h"
 #include "gui/webengine/tconnectionwarmer.h"
 #include "gui/webengine/twebbrowser.h"
+#include "gui/webengine/viewsurface.h"
 #include "gui/widgets/errordisplay.h"
 #include "gui/widgets/look.h"
 #include "gui/widgets/pictures.h"
@@ -104,6 +105,8 @@ TForm3::TForm3(TApplicationState& State, TProfileSource Profile, TPreferencesSto
   setFont(look::Tahoma11());
   look::SetBackground(this, look::kMainBackground);
   resize(1264, 681);
+  // The views come after the first paint; the window is made for them now.
+  viewsurface::Prepare(*this);
 
   Label1 = MakeLabel(QStringLiteral("Words to search for:"), this, 24, 7);
   Edit4 = MakeLine(this, 28);
