@@ -9,7 +9,8 @@ varnesk_gui_webengine). The rules:
   - no core room (every room outside gui/) includes Qt;
   - each gui room includes only the Qt modules QT_MODULES gives it
     (WebEngine only in the pane's room and the features across panes,
-    Network only in the desktop's services);
+    Qt Quick, which draws the views, only in the pane's room, Network only
+    in the desktop's services);
   - the rooms' links form no cycle.
 Exits non-zero and names each fault. --src DIR checks another tree (the
 check's own test plants faults in a copy)."""
@@ -28,7 +29,7 @@ QT_MODULES = {
     "gui/bridge": {"Core"},
     "gui/desktop": BASE | {"Network"},
     "gui/widgets": BASE,
-    "gui/webengine": BASE | {"WebEngine"},
+    "gui/webengine": BASE | {"WebEngine", "Quick"},
     "gui/sharedresults": BASE | {"WebEngine"},
     "gui/windows": BASE,
     "gui/startup": BASE,
@@ -40,6 +41,8 @@ def qt_module(header):
     name = header.split("/")[-1]
     if header.startswith("QtWebEngine") or name.startswith("QWebEngine"):
         return "WebEngine"
+    if header.startswith("QtQuick") or name.startswith("QQuick"):
+        return "Quick"
     if header.startswith("QtNetwork") or re.match(r"Q(Network|Tcp|Udp|Ssl|HostAddress|LocalSocket|LocalServer)", name):
         return "Network"
     if header.startswith("QtTest") or name in ("QTest", "QSignalSpy"):

@@ -6,12 +6,19 @@ nothing else) alternately on one X screen, against three loopback HTTP
 servers on three addresses (three sites) that this script runs, and prints
 for each:
 
+  window     from process start to the main window on screen: mapped and
+             first painted, as the X server sees it (a map notification,
+             then the first damage to that window's contents), the same
+             for both programs and with nothing added to either
   start-up   from process start to all three start pages loaded
   first      from the Enter key press (an XTest event sent by this script)
              of the first search after start to the servers having received
              all three result-page requests
   warm       the same for the searches after it (median of WARM_SEARCHES)
-  memory     PSS of the whole process tree with three result pages loaded
+  shown      from the Enter key press to all three result pages loaded (their
+             load event), for the first search and the warm ones
+  memory     PSS of the whole process tree after the first search, with
+             three result pages loaded
 
 Before each search the words are typed into the program's words line with
 xdotool, as a user does; Varnesk searches for them, the reference loads the
@@ -25,7 +32,8 @@ whose settings point the three engines at the servers. Each program gets one
 warm-up run first (Varnesk's profile and the system's file cache warm up);
 the figures are medians over the measured runs.
 
-Needs xdotool, and Xvfb when DISPLAY is unset. Not run by the tests.
+Needs xdotool, the X Damage extension, and Xvfb when DISPLAY is unset. Not
+run by the tests.
 Usage: search_bench.py [--build DIR] [--runs N] [--preconnect on|off]
 """
 
@@ -33,6 +41,7 @@ import argparse
 import ctypes
 import http.server
 import os
+import select
 import shutil
 import signal
 import statistics
@@ -196,10 +205,101 @@ class EnterKey:
         self.x11.XCloseDisplay(self.display)
 
 
+class WindowWatch:
+    """Sees top-level windows mapped and first painted on the X screen.
+
+    A thread of its own, on a connection of its own, hears of every window
+    made on the root (Substructure notify) and watches its contents through
+    the Damage extension from then on, so that no drawing is missed; the
+    first damage to a mapped window of at least MIN_SIZE is its first paint.
+    Qt makes its windows without a background, so mapping one draws nothing
+    by itself. Records "shown" with the time it was heard."""
+
+    MIN_SIZE = 200
+    CREATE_NOTIFY, DESTROY_NOTIFY, MAP_NOTIFY = 16, 17, 19
+
+    def __init__(self, recorder):
+        self.recorder = recorder
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.damage = ctypes.CDLL("libXdamage.so.1")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        self.x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+        self.x11.XPending.argtypes = [ctypes.c_void_p]
+        self.x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.damage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                                      ctypes.POINTER(ctypes.c_int)]
+        self.damage.XDamageCreate.restype = ctypes.c_ulong
+        self.damage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+        self.damage.XDamageSubtract.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+        # A window gone before its damage object was made is no failure here.
+        handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        self.ignore = handler(lambda display, event: 0)
+        self.x11.XSetErrorHandler(self.ignore)
+        self.display = self.x11.XOpenDisplay(None)
+        if not self.display:
+            raise RuntimeError("cannot open the X display")
+        event_base, error_base = ctypes.c_int(), ctypes.c_int()
+        if not self.damage.XDamageQueryExtension(self.display, ctypes.byref(event_base), ctypes.byref(error_base)):
+            raise RuntimeError("the X server has no Damage extension")
+        self.damage_notify = event_base.value
+        self.x11.XSelectInput(self.display, self.x11.XDefaultRootWindow(self.display), 1 << 19)
+        self.x11.XSync(self.display, 0)
+        self.sizes, self.mapped, self.shown = {}, set(), set()
+        self.stopping = threading.Event()
+        self.thread = threading.Thread(target=self.run, daemon=True)
+        self.thread.start()
+
+    def run(self):
+        event = (ctypes.c_long * 24)()  # XEvent
+        connection = self.x11.XConnectionNumber(self.display)
+        while not self.stopping.is_set():
+            if not self.x11.XPending(self.display):
+                select.select([connection], [], [], 0.1)
+                continue
+            self.x11.XNextEvent(self.display, event)
+            kind = event[0] & 0xFFFFFFFF
+            window = event[5]  # XCreateWindowEvent.window, XMapEvent.window, XDestroyWindowEvent.window
+            if kind == self.CREATE_NOTIFY:
+                geometry = (ctypes.c_int * 4).from_buffer(event, 48)
+                self.sizes[window] = (geometry[2], geometry[3])
+                self.damage.XDamageCreate(self.display, window, 3)  # XDamageReportNonEmpty
+                self.x11.XFlush(self.display)
+            elif kind == self.MAP_NOTIFY:
+                self.mapped.add(window)
+            elif kind == self.DESTROY_NOTIFY:
+                # A later program's window may get the same number.
+                self.sizes.pop(window, None)
+                self.mapped.discard(window)
+                self.shown.discard(window)
+            elif kind == self.damage_notify:
+                drawable, damage = event[4], event[5]
+                self.damage.XDamageSubtract(self.display, damage, 0, 0)
+                self.x11.XFlush(self.display)
+                width, height = self.sizes.get(drawable, (0, 0))
+                if drawable in self.mapped and drawable not in self.shown and min(width, height) >= self.MIN_SIZE:
+                    self.shown.add(drawable)
+                    self.recorder.record("shown")
+
+    def close(self):
+        """Ends the thread and the connection, before the X server ends."""
+        self.stopping.set()
+        self.thread.join()
+        self.x11.XCloseDisplay(self.display)
+
+
 class Bench:
     def __init__(self, build, work, servers, preconnect):
         self.build, self.work, self.recorder = build, work, servers[0].recorder
         self.enter = EnterKey()
+        self.windows = WindowWatch(self.recorder)
         self.app = work / "app"
         self.app.mkdir()
         shutil.copy2(build / "bin" / "varnesk", self.app / "varnesk")
@@ -232,7 +332,8 @@ class Bench:
                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         threading.Thread(target=self.watch, args=(process.stderr,), daemon=True).start()
         loaded = self.recorder.wait_for([f"start{n}" for n in (1, 2, 3)])
-        return process, max(loaded) - started
+        shown = self.recorder.wait_for(["shown"])[0]
+        return process, shown - started, max(loaded) - started
 
     def watch(self, stream):
         """Records the load markers that a program prints."""
@@ -241,13 +342,13 @@ class Bench:
             if MARKER in text:
                 self.recorder.record(text.split(MARKER, 1)[1].split()[0])
 
-    def finish(self, process):
-        self.recorder.wait_for([f"result-{e}" for e in ENGINES])
+    def memory(self, process):
         time.sleep(2.0)  # let the renderers settle before reading memory
         return tree_pss_mib(process.pid)
 
     def search(self, first):
-        """Types the words and presses Enter; answers Enter to the three requests."""
+        """Types the words and presses Enter; answers Enter to the three
+        requests and Enter to the three result pages loaded."""
         self.recorder.reset()
         if not first:
             xdotool("key", "ctrl+a")
@@ -255,24 +356,30 @@ class Bench:
         time.sleep(0.5)
         pressed = self.enter.press()
         received = self.recorder.wait_for([f"search-{e}" for e in ENGINES])
-        self.recorder.wait_for([f"result-{e}" for e in ENGINES])
+        loaded = self.recorder.wait_for([f"result-{e}" for e in ENGINES])
         time.sleep(0.5)
-        return max(received) - pressed
+        return max(received) - pressed, max(loaded) - pressed
 
     def run(self, argv, title):
-        """One run: start-up, the first search, the warm searches, memory."""
-        process, startup = self.launch(argv)
+        """One run: the figures of FIGURES, in that order."""
+        process, window, startup = self.launch(argv)
         try:
             time.sleep(1.0)
             # Off the panes, so that hover focus leaves the words line its focus.
             xdotool("mousemove", "0", "0")
             xdotool("search", "--sync", "--name", f"^{title}$", "windowfocus", "--sync")
             time.sleep(0.3)
-            first = self.search(True)
-            warm = statistics.median(self.search(False) for _ in range(WARM_SEARCHES))
-            return startup, first, warm, self.finish(process)
+            first, first_shown = self.search(True)
+            memory = self.memory(process)
+            warm = [self.search(False) for _ in range(WARM_SEARCHES)]
+            return (window, startup, first, statistics.median(w[0] for w in warm), first_shown,
+                    statistics.median(w[1] for w in warm), memory)
         finally:
             stop(process)
+
+    def close(self):
+        self.windows.close()
+        self.enter.close()
 
     def varnesk(self):
         return self.run([str(self.app / "varnesk")], "Varnesk 1.0")
@@ -297,10 +404,13 @@ def main():
 
     xvfb = None
     if not os.environ.get("DISPLAY"):
-        os.environ["DISPLAY"] = ":77"
-        xvfb = subprocess.Popen(["Xvfb", ":77", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1.0)
+        # A display number no other server uses: Xvfb picks it and says which.
+        read, write = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write,))
+        os.close(write)
+        with os.fdopen(read) as number:
+            os.environ["DISPLAY"] = ":" + number.readline().strip()
 
     recorder = Recorder()
     servers = [Server(f"127.0.0.{n}", recorder) for n in (1, 2, 3)]
@@ -309,16 +419,10 @@ def main():
     try:
         with tempfile.TemporaryDirectory(prefix="varnesk-bench-") as work:
             bench = Bench(build, Path(work), servers, args.preconnect == "on")
-            bench.varnesk()
-            bench.reference()
-            figures = {"varnesk": [], "reference": []}
-            for run in range(args.runs):
-                figures["varnesk"].append(bench.varnesk())
-                figures["reference"].append(bench.reference())
-                print(f"run {run + 1}: varnesk {fmt(figures['varnesk'][-1])}; "
-                      f"reference {fmt(figures['reference'][-1])}", flush=True)
-            bench.enter.close()
-            report(figures)
+            try:
+                measure(bench, args.runs)
+            finally:
+                bench.close()
     finally:
         for server in servers:
             server.shutdown()
@@ -327,22 +431,45 @@ def main():
             xvfb.wait()
 
 
+def measure(bench, runs):
+    """One warm-up run of each program, then RUNS alternating runs; prints
+    each run's figures and the medians."""
+    bench.varnesk()
+    bench.reference()
+    figures = {"varnesk": [], "reference": []}
+    for run in range(runs):
+        figures["varnesk"].append(bench.varnesk())
+        figures["reference"].append(bench.reference())
+        print(f"run {run + 1}: varnesk {fmt(figures['varnesk'][-1])}; "
+              f"reference {fmt(figures['reference'][-1])}", flush=True)
+    report(figures)
+
+
+# Each run's figures: label, unit, the ratio's target against the reference
+# (None: none).
+FIGURES = (("window", "ms", 0.6), ("start-up", "ms", None), ("first", "ms", 0.5), ("warm", "ms", None),
+           ("first shown", "ms", None), ("warm shown", "ms", None), ("PSS", "MiB", 1.1))
+
+
+def value(figure, unit):
+    return f"{figure * 1000:.1f} ms" if unit == "ms" else f"{figure:.0f} MiB"
+
+
 def fmt(run):
-    startup, first, warm, memory = run
-    return (f"start-up {startup * 1000:.0f} ms, first {first * 1000:.1f} ms, warm {warm * 1000:.1f} ms, "
-            f"PSS {memory:.0f} MiB")
+    return ", ".join(f"{label} {value(figure, unit)}" for (label, unit, _), figure in zip(FIGURES, run))
 
 
 def report(figures):
-    med = {name: [statistics.median(r[i] for r in runs) for i in range(4)] for name, runs in figures.items()}
+    med = {name: [statistics.median(r[i] for r in runs) for i in range(len(FIGURES))]
+           for name, runs in figures.items()}
     v, r = med["varnesk"], med["reference"]
     print()
-    print(f"{'median':<10}{'varnesk':>12}{'reference':>12}{'varnesk/ref':>13}")
-    print(f"{'start-up':<10}{v[0] * 1000:>9.0f} ms{r[0] * 1000:>9.0f} ms{v[0] / r[0]:>12.2f}x")
-    print(f"{'first':<10}{v[1] * 1000:>9.1f} ms{r[1] * 1000:>9.1f} ms{v[1] / r[1]:>12.2f}x")
-    print(f"{'warm':<10}{v[2] * 1000:>9.1f} ms{r[2] * 1000:>9.1f} ms{v[2] / r[2]:>12.2f}x")
-    print(f"{'PSS':<10}{v[3]:>8.0f} MiB{r[3]:>8.0f} MiB{v[3] / r[3]:>12.2f}x")
-    print(f"first search / warm search: varnesk {v[1] / v[2]:.2f}x, reference {r[1] / r[2]:.2f}x")
+    print(f"{'median':<13}{'varnesk':>12}{'reference':>12}{'varnesk/ref':>13}{'target':>9}")
+    for i, (label, unit, target) in enumerate(FIGURES):
+        goal = f"<= {target:.1f}x" if target else ""
+        print(f"{label:<13}{value(v[i], unit):>12}{value(r[i], unit):>12}{v[i] / r[i]:>12.2f}x{goal:>9}")
+    print(f"first search / warm search (Enter to requests): varnesk {v[2] / v[3]:.2f}x, reference {r[2] / r[3]:.2f}x"
+          " (target for varnesk: <= 1.10x)")
 
 
 if __name__ == "__main__":

@@ -38,7 +38,7 @@ THttpResponse TEngineSites::Serve(const THttpRequest& Request) {
   return response;
 }
 
-bool TEngineSites::Open() {
+bool TEngineSites::Open(const std::function<void()>& BeforeShow) {
   QCursor::setPos(0, 0);  // off the window: hover focus stays out of the way
   if (!FServer.Listen()) return false;
   if (!guitest::WriteSettings(Url(0, QStringLiteral("/search?q=")), Url(1, QStringLiteral("/search?q=")),
@@ -46,6 +46,7 @@ bool TEngineSites::Open() {
     return false;
   }
   guitest::OpenWindows(FState, FForm3, FForm1);
+  if (BeforeShow) BeforeShow();
   if (!guitest::ShowAndWaitForStartPages(*FForm3, *FState)) return false;
   FForm3->activateWindow();
   return QTest::qWaitForWindowActive(FForm3.get());

@@ -29,8 +29,9 @@ class TEngineSites {
   ~TEngineSites();
 
   // Listens, points the three engines at their sites, opens the windows,
-  // waits for the start pages and makes the main window active.
-  bool Open();
+  // runs BeforeShow (if any) while no view exists, shows the main window,
+  // waits for its panes' pages and makes it active.
+  bool Open(const std::function<void()>& BeforeShow = {});
   // Closes the windows; answers the errors they showed.
   QStringList Close();
 

@@ -37,6 +37,11 @@ class SettingsWindowTest : public QObject {
   std::unique_ptr<TForm1> FForm1;
 
   void Start() { guitest::OpenWindows(FState, FForm3, FForm1); }
+  // The main window on the screen, which makes its views.
+  bool ShowViews() {
+    FForm3->show();
+    return guitest::WaitFor([&] { return FForm3->WebBrowser1 != nullptr; });
+  }
 
  private Q_SLOTS:
   void initTestCase() {
@@ -58,6 +63,7 @@ class SettingsWindowTest : public QObject {
     const TPerSlot<QUrl> sites{QUrl(QStringLiteral("https://www.google.com/")),
                                QUrl(QStringLiteral("https://www.bing.com/")),
                                QUrl(QStringLiteral("https://search.yahoo.com/"))};
+    QVERIFY(ShowViews());
     const TPerSlot<TWebBrowser*> panes{FForm3->WebBrowser1, FForm3->WebBrowser2, FForm3->WebBrowser3};
     for (std::size_t i = 0; i < panes.size(); ++i) {
       QTRY_COMPARE_WITH_TIMEOUT(panes[i]->url(), sites[i], 20000);
@@ -171,8 +177,12 @@ class SettingsWindowTest : public QObject {
     Start();
     const QStringList errors = guitest::TakeErrors();
     QCOMPARE(errors, QStringList{QStringLiteral("Invalid file name - ") + SettingsFilePath() + QStringLiteral(".")});
-    // FormCreate stopped before the start pages.
-    QVERIFY(FForm3->WebBrowser1->url().isEmpty());
+    // FormCreate stopped before the start pages: the views load nothing.
+    QVERIFY(ShowViews());
+    guitest::RunLoop(200);
+    for (TWebBrowser* pane : {FForm3->WebBrowser1, FForm3->WebBrowser2, FForm3->WebBrowser3}) {
+      QVERIFY(pane->url().isEmpty());
+    }
     QFile::remove(guitest::Home() + QStringLiteral("/Documents/Orvandel"));
   }
 };

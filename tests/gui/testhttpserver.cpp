@@ -53,7 +53,7 @@ TTestHttpServer::TTestHttpServer(THandler Handler) : FHandler(std::move(Handler)
   });
 }
 
-bool TTestHttpServer::Listen() { return FServer.listen(QHostAddress::LocalHost); }
+bool TTestHttpServer::Listen() { return FServer.isListening() || FServer.listen(QHostAddress::LocalHost); }
 
 quint16 TTestHttpServer::Port() const { return FServer.serverPort(); }
 

@@ -40,6 +40,7 @@ class TTestHttpServer {
 
   explicit TTestHttpServer(THandler Handler);
 
+  // Already listening: true, on the same port.
   bool Listen();
   quint16 Port() const;
   // "http://Host:port" followed by Target, which starts with '/'.

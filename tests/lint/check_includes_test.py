@@ -22,6 +22,8 @@ BREACHES = [
      "gui/webengine may not include Qt Network"),
     ("Network in the windows", "gui/windows/tform3.cpp", "#include <QLocalSocket>\n",
      "gui/windows may not include Qt Network"),
+    ("Qt Quick in the windows", "gui/windows/tform3.cpp", "#include <QQuickWidget>\n",
+     "gui/windows may not include Qt Quick"),
     ("a room it does not link", "gui/widgets/look.cpp", '#include "gui/webengine/twebbrowser.h"\n',
      "varnesk_gui_widgets does not link varnesk_gui_webengine"),
     ("a core room it does not link", "gui/startup/main.cpp", '#include "history/historyfile.h"\n',

@@ -3,7 +3,8 @@
 // Every call is recorded in Calls by member name, in order; a call whose
 // name equals ThrowIn throws std::runtime_error after being recorded, as a
 // failing browser call would. Focus sets Focused; ScrollHorizontallyTo
-// records its position in Scrolls. The document's URL is Url, a page of the
+// records its position in Scrolls; OpenLocalFile records the path in
+// Navigations and the site in Sites. The document's URL is Url, a page of the
 // host "engine.example" unless the test says otherwise.
 #pragma once
 
@@ -26,15 +27,17 @@ class TFakeBrowserPane final : public TBrowserPane {
 
   mutable std::vector<std::string> Calls;
   std::vector<std::u16string> Navigations;
+  std::vector<std::u16string> Sites;  // of OpenLocalFile, in order
   std::vector<std::int32_t> Scrolls;
 
   void Navigate(const std::u16string& Url) override {
     Record("Navigate");
     Navigations.push_back(Url);
   }
-  void OpenLocalFile(const std::u16string& Path, const std::u16string& /*Site*/) override {
+  void OpenLocalFile(const std::u16string& Path, const std::u16string& Site) override {
     Record("OpenLocalFile");
     Navigations.push_back(Path);
+    Sites.push_back(Site);
   }
   bool HasDocument() const override {
     Record("HasDocument");

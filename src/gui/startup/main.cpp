@@ -1,7 +1,8 @@
 // Varnesk's entry: the single-instance guard (a copy that runs already is
 // asked to show its window, and this one ends), then the two windows in the
-// order of startup.h, then the message loop, during which later starts
-// bring the main window to the front.
+// order of startup.h, then the message loop, during which the main window,
+// once on the screen, starts the browser engine, and later starts bring it
+// to the front.
 
 #include "app/appname.h"
 #include "app/datafolder.h"
@@ -78,13 +79,12 @@ int main(int argc, char* argv[]) {
   look::LoadFonts();
   threadsupport::Install();
 
-  QWebEngineProfile* profile = profileidentity::Create(&application);
-
   // It saves on a Qt timer, so it is made once the timers are; it outlives
   // the windows and, as it goes, writes what they changed last.
   TPreferencesStore preferences(preferencesFile, loaded);
   TApplicationState state;
-  startup::TWindows windows = startup::OpenWindows(state, profile, preferences);
+  startup::TWindows windows =
+      startup::OpenWindows(state, [&application] { return profileidentity::Create(&application); }, preferences);
   // Later starts bring the main window to the front.
   TInstanceChannel later(nullptr);
   if (!channel.isEmpty() && later.Listen(channel)) {

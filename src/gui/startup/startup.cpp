@@ -4,11 +4,13 @@
 #include "gui/windows/tform1.h"
 #include "gui/windows/tform3.h"
 
+#include <utility>
+
 namespace startup {
 
-TWindows OpenWindows(TApplicationState& State, QWebEngineProfile* Profile, TPreferencesStore& Preferences) {
+TWindows OpenWindows(TApplicationState& State, TProfileSource Profile, TPreferencesStore& Preferences) {
   TWindows windows;
-  windows.Form3 = std::make_unique<TForm3>(State, Profile, Preferences);
+  windows.Form3 = std::make_unique<TForm3>(State, std::move(Profile), Preferences);
   windows.Form3->FormCreate();
   windows.Form1 = std::make_unique<TForm1>(State, windows.Form3->Panes(), Preferences);
   windows.Form1->FormCreate();

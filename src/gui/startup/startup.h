@@ -2,7 +2,9 @@
 // features its preferences set up and runs FormCreate (caption, data
 // folder); then the settings window is created and runs FormCreate (load and
 // rewrite the settings file, clear the done flags, send the panes to the
-// start pages).
+// start pages). The main window makes its browser views, and the profile
+// that starts the browser engine, once it has painted; its panes hold the
+// start pages until then.
 // A FormCreate that fails shows its error and stops at the failing step; its
 // window exists all the same and the start goes on.
 //
@@ -10,12 +12,12 @@
 // thread only.
 #pragma once
 
+#include "gui/windows/tform3.h"
+
 #include <memory>
 
-class QWebEngineProfile;
 class TApplicationState;
 class TForm1;
-class TForm3;
 class TPreferencesStore;
 
 namespace startup {
@@ -25,10 +27,11 @@ struct TWindows {
   std::unique_ptr<TForm1> Form1;
 };
 
-// Creates and starts both windows; neither is shown. Profile null: the
-// default browser profile. Preferences: as read before the browser started
-// (its process model follows them), so the windows use the same.
-TWindows OpenWindows(TApplicationState& State, QWebEngineProfile* Profile, TPreferencesStore& Preferences);
+// Creates and starts both windows; neither is shown. Profile: makes the
+// panes' profile with the views (tform3.h). Preferences: as read before the
+// browser started (its process model follows them), so the windows use the
+// same.
+TWindows OpenWindows(TApplicationState& State, TProfileSource Profile, TPreferencesStore& Preferences);
 
 // Destroys the main window first (its workers may still call into it while
 // they finish), then the settings window.

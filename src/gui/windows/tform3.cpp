@@ -11,6 +11,7 @@
 #include "gui/sharedresults/tsharedresultsmarker.h"
 #include "gui/webengine/tconnectionwarmer.h"
 #include "gui/webengine/twebbrowser.h"
+#include "gui/webengine/viewsurface.h"
 #include "gui/widgets/errordisplay.h"
 #include "gui/widgets/look.h"
 #include "gui/widgets/pictures.h"
@@ -44,6 +45,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -98,19 +100,13 @@ QToolButton* MakeButton(const QString& Text, const QPixmap& Picture, QWidget* Pa
 
 }  // namespace
 
-TForm3::TForm3(TApplicationState& State, QWebEngineProfile* Profile, TPreferencesStore& Preferences)
-    : FState(State), FPreferences(Preferences) {
+TForm3::TForm3(TApplicationState& State, TProfileSource Profile, TPreferencesStore& Preferences)
+    : FState(State), FPreferences(Preferences), FProfile(std::move(Profile)) {
   setFont(look::Tahoma11());
   look::SetBackground(this, look::kMainBackground);
   resize(1264, 681);
-
-  WebBrowser3 = new TWebBrowser(Profile, this);
-  WebBrowser1 = new TWebBrowser(Profile, this);
-  WebBrowser2 = new TWebBrowser(Profile, this);
-  for (TWebBrowser* pane : {WebBrowser1, WebBrowser2, WebBrowser3}) pane->setFocusPolicy(Qt::ClickFocus);
-  WebBrowser1->setGeometry(0, kPaneTop, 425, 545);
-  WebBrowser2->setGeometry(422, kPaneTop, 425, 545);
-  WebBrowser3->setGeometry(844, kPaneTop, 426, 545);
+  // The views come after the first paint; the window is made for them now.
+  viewsurface::Prepare(*this);
 
   Label1 = MakeLabel(QStringLiteral("Words to search for:"), this, 24, 7);
   Edit4 = MakeLine(this, 28);
@@ -174,8 +170,11 @@ TForm3::TForm3(TApplicationState& State, QWebEngineProfile* Profile, TPreference
           [this] { ApplicationEvents1Idle(); });
   new TWindowFit(*this, TWindowSize{kMinTrackWidth, kMinTrackHeight});
   Edit4->setFocus();
-  FWarmer = new TConnectionWarmer(Profile, this);
-  WirePaneBrowsing();
+  auto* focusWords = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+  connect(focusWords, &QShortcut::activated, this, [this] {
+    Edit4->setFocus(Qt::ShortcutFocusReason);
+    Edit4->selectAll();
+  });
   WireFeatures();
 }
 
@@ -186,12 +185,20 @@ void TForm3::WireFeatures() {
       *this, [this](int Slot) { return SearchCommand(Slot); },
       [this](const std::u16string& Origin) {
         const QUrl url = WebUrl(QString::fromStdU16String(Origin));
-        if (!url.isEmpty()) FWarmer->Preconnect(url);
+        if (url.isEmpty()) return;
+        if (FWarmer) {
+          FWarmer->Preconnect(url);
+        } else {
+          FHeldPreconnects.push_back(url);
+        }
       },
       FPreferences.Current().Preconnect);
   // Typing only: the program's own emptying of the line starts nothing.
   connect(Edit4, &QLineEdit::textEdited, this, [this] { FWarmUp->WordsEdited(); });
+  SearchHistory = new TSearchHistoryControl(FPreferences, *Edit4, *Edit5, *CheckBox1, *CheckBox2, this);
+}
 
+void TForm3::WireViewFeatures() {
   // Where the engines agree: shared-result marks and panes that scroll
   // together, switched from each pane's context menu.
   auto* shared = FShared =
@@ -217,7 +224,6 @@ void TForm3::WireFeatures() {
       Menu.addAction(layout);
     };
   }
-  SearchHistory = new TSearchHistoryControl(FPreferences, *Edit4, *Edit5, *CheckBox1, *CheckBox2, this);
 }
 
 QAction* TForm3::WireComparison(TSharedResultsMarker& Shared) {
@@ -261,22 +267,51 @@ void TForm3::WirePaneBrowsing() {
       SpeedButton1Click();
     };
   }
-  auto* focusWords = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
-  connect(focusWords, &QShortcut::activated, this, [this] {
-    Edit4->setFocus(Qt::ShortcutFocusReason);
-    Edit4->selectAll();
-  });
 }
 
 void TForm3::SetSettingsWindow(TForm1* Settings) {
   FSettings = Settings;
   if (!FSettings) return;
   enginetips::Follow({CheckBox3, CheckBox4, CheckBox5}, {FSettings->Edit1, FSettings->Edit2, FSettings->Edit3});
+  FSettings->EngineNames->Follow(this,
+                                 [this](int Slot, const QString& Name) { windownames::ShowEngine(*this, Slot, Name); });
+  NameViews();
+}
+
+void TForm3::NameViews() {
+  if (!FSettings || !WebBrowser1) return;
   TEngineNames* names = FSettings->EngineNames;
-  names->Follow(this, [this](int Slot, const QString& Name) { windownames::ShowEngine(*this, Slot, Name); });
-  if (FShared) {
-    names->Follow(FShared, [shared = FShared, names](int, const QString&) { shared->SetNames(names->Names()); });
+  for (int slot = 1; slot <= SlotCount; ++slot) windownames::ShowEngine(*this, slot, names->Names()[SlotIndex(slot)]);
+  names->Follow(FShared, [shared = FShared, names](int, const QString&) { shared->SetNames(names->Names()); });
+}
+
+void TForm3::CreateViews() {
+  if (WebBrowser1) return;
+  QWebEngineProfile* profile = FProfile ? FProfile() : nullptr;
+  WebBrowser3 = new TWebBrowser(profile, this);
+  WebBrowser1 = new TWebBrowser(profile, this);
+  WebBrowser2 = new TWebBrowser(profile, this);
+  // Under the other controls, as when they were made first.
+  for (TWebBrowser* pane : {WebBrowser2, WebBrowser1, WebBrowser3}) {
+    pane->setFocusPolicy(Qt::ClickFocus);
+    pane->lower();
+    pane->show();
   }
+  FormResize();
+  FWarmer = new TConnectionWarmer(profile, this);
+  for (const QUrl& origin : FHeldPreconnects) FWarmer->Preconnect(origin);
+  FHeldPreconnects.clear();
+  WirePaneBrowsing();
+  WireViewFeatures();
+  NameViews();
+  const TPerSlot<TWebBrowser*> views{WebBrowser1, WebBrowser2, WebBrowser3};
+  for (std::size_t index = 0; index < views.size(); ++index) FHeldPanes[index].Attach(*views[index]);
+}
+
+void TForm3::CreateViewsIn(int Ms, bool& Asked) {
+  if (Asked) return;
+  Asked = true;
+  QTimer::singleShot(Ms, this, [this] { CreateViews(); });
 }
 
 std::u16string TForm3::SearchCommand(int Slot) const {
@@ -287,7 +322,7 @@ TBrowserPane& TForm3::Pane(int Slot) {
   return *Panes()[SlotIndex(Slot)];
 }
 
-TPerSlot<TBrowserPane*> TForm3::Panes() const { return {WebBrowser1, WebBrowser2, WebBrowser3}; }
+TPerSlot<TBrowserPane*> TForm3::Panes() { return {&FHeldPanes[0], &FHeldPanes[1], &FHeldPanes[2]}; }
 
 template <class Handler>
 void TForm3::Guarded(Handler&& Run) {
@@ -304,11 +339,12 @@ void TForm3::FormCreate() {
 
 void TForm3::FormResize() {
   const TPaneLayout layout = TPaneLayout::ForClientWidth(width());
+  Shape1->setGeometry(0, 135, layout.RuleWidth, 1);
+  if (!WebBrowser1) return;
   const int height = std::max(0, this->height() - kPaneTop);
   WebBrowser1->setGeometry(layout.WebBrowser1.Left, kPaneTop, layout.WebBrowser1.Width, height);
   WebBrowser2->setGeometry(layout.WebBrowser2.Left, kPaneTop, layout.WebBrowser2.Width, height);
   WebBrowser3->setGeometry(layout.WebBrowser3.Left, kPaneTop, layout.WebBrowser3.Width, height);
-  Shape1->setGeometry(0, 135, layout.RuleWidth, 1);
 }
 
 void TForm3::resizeEvent(QResizeEvent* Event) {
@@ -322,6 +358,18 @@ void TForm3::closeEvent(QCloseEvent* Event) {
   // not quit, which would first ask the settings window to close, and it
   // refuses.
   QCoreApplication::exit(0);
+}
+
+void TForm3::showEvent(QShowEvent* Event) {
+  QWidget::showEvent(Event);
+  CreateViewsIn(1000, FViewsAfterShow);
+}
+
+// The views come once the window is on the screen: the first paint has been
+// sent to the window system by the time a zero timer runs.
+void TForm3::paintEvent(QPaintEvent* Event) {
+  QWidget::paintEvent(Event);
+  CreateViewsIn(0, FViewsAfterPaint);
 }
 
 void TForm3::Edit4KeyPress(char16_t& Key) {

@@ -10,15 +10,26 @@
 // hands composition and dispatch the search form, read once from the
 // widgets; the other rules reach the widgets through TMainWindowView.
 // Created once at start-up; closing it ends the program.
+//
+// The window shows before the browser engine starts: the three views, and
+// the profile whose making starts the engine, come right after its first
+// paint (CreateViews). Until then each pane is a THeldPane, which holds the
+// page asked for last and hands it to its view, and the engines' warm-up
+// holds the origins asked for; the features on the views are wired as they
+// are made.
 #pragma once
 
 #include "panes/browserpane.h"
+#include "panes/heldpane.h"
 #include "panes/mainwindowview.h"
 #include "preferences/preferencesstore.h"
 
+#include <QUrl>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -42,13 +53,17 @@ class TSearchWarmUp;
 class TSharedResultsMarker;
 class TWebBrowser;
 
+// Makes the panes' browser profile, once, as the views are made; empty, or
+// answering null: the default profile.
+using TProfileSource = std::function<QWebEngineProfile*()>;
+
 class TForm3 : public QWidget, public TMainWindowView {
   Q_OBJECT
  public:
-  // Creates every control and wires it, with the features the preferences
-  // set up; the start-up (startup.h) runs FormCreate next. Profile null: the
-  // default browser profile. State and Preferences must outlive the window.
-  TForm3(TApplicationState& State, QWebEngineProfile* Profile, TPreferencesStore& Preferences);
+  // Creates every control but the views and wires it, with the features the
+  // preferences set up; the start-up (startup.h) runs FormCreate next. State
+  // and Preferences must outlive the window.
+  TForm3(TApplicationState& State, TProfileSource Profile, TPreferencesStore& Preferences);
   ~TForm3() override;
 
   // The settings window, shown by the Settings button and read by the
@@ -57,8 +72,15 @@ class TForm3 : public QWidget, public TMainWindowView {
   void SetSettingsWindow(TForm1* Settings);
 
   TBrowserPane& Pane(int Slot);
-  // WebBrowser1 to WebBrowser3, the panes of slots 1 to 3.
-  TPerSlot<TBrowserPane*> Panes() const;
+  // The panes of slots 1 to 3: WebBrowser1 to WebBrowser3 once they exist,
+  // what is asked of them held until then.
+  TPerSlot<TBrowserPane*> Panes();
+
+  // Makes the profile and the three views, wires the features on them and
+  // hands them what their panes held; once, and later calls do nothing. The
+  // window calls it right after its first paint, or a second after it was
+  // shown should it not paint (shown minimised).
+  void CreateViews();
 
   // Handlers.
   void FormCreate();
@@ -78,7 +100,8 @@ class TForm3 : public QWidget, public TMainWindowView {
   void FocusEdit4() override;
   bool MainWindowActive() const override;
 
-  // The controls, named as in the window design.
+  // The controls, named as in the window design; the views are null until
+  // CreateViews.
   TWebBrowser* WebBrowser3 = nullptr;
   TWebBrowser* WebBrowser1 = nullptr;
   TWebBrowser* WebBrowser2 = nullptr;
@@ -106,6 +129,8 @@ class TForm3 : public QWidget, public TMainWindowView {
  protected:
   void resizeEvent(QResizeEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
+  void showEvent(QShowEvent* Event) override;
+  void paintEvent(QPaintEvent* Event) override;
 
  private:
   QCheckBox* CheckBox(TMainCheckBox Box) const;
@@ -113,12 +138,20 @@ class TForm3 : public QWidget, public TMainWindowView {
   std::u16string SearchCommand(int Slot) const;
   // The lines, the boxes and the search commands as they stand now.
   TSearchForm ReadSearchForm() const;
-  // The features the preferences set up: the warm-up, shared-result marks,
-  // scrolling together and the search history.
+  // The features the preferences set up that need no view: the warm-up and
+  // the search history.
   void WireFeatures();
-  // The panes' zoom (kept per slot in the preferences), their "Search for"
-  // entry, and Ctrl+L to the words line.
+  // Those on the views: shared-result marks, scrolling together, the
+  // comparison and the page layouts, with their context-menu entries.
+  void WireViewFeatures();
+  // The panes' zoom (kept per slot in the preferences) and their "Search
+  // for" entry.
   void WirePaneBrowsing();
+  // The engines' names on the views and their marks, once both the views
+  // and the settings window are there.
+  void NameViews();
+  // Has CreateViews run after Ms milliseconds (once per Ms asked).
+  void CreateViewsIn(int Ms, bool& Asked);
   // The engines' agreement in the engine boxes' tooltips, and the "Compare
   // results" action (Ctrl+Shift+C) that opens the Compare view, which it
   // answers.
@@ -131,6 +164,12 @@ class TForm3 : public QWidget, public TMainWindowView {
   TPreferencesStore& FPreferences;
   TPreferencesStore::TSubscription FZoomShown;  // the panes' zoom follows the preferences
   TForm1* FSettings = nullptr;
+  TProfileSource FProfile;
+  // Before the rules that hold them, so that they go after them.
+  TPerSlot<THeldPane> FHeldPanes;
+  std::vector<QUrl> FHeldPreconnects;  // origins to warm up once the views are there
+  bool FViewsAfterPaint = false;
+  bool FViewsAfterShow = false;
   std::unique_ptr<TOptionBoxes> FOptionBoxes;
   std::unique_ptr<TQueryComposer> FComposer;
   std::unique_ptr<TPageCompletion> FCompletion;

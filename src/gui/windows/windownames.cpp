@@ -60,6 +60,7 @@ void ShowEngine(TForm3& Window, int Slot, const QString& Name) {
   fittedtext::SetCaption(*box, QStringLiteral(" ") + Name);
   box->setAccessibleName(Name);
   TWebBrowser* pane = TPerSlot<TWebBrowser*>{Window.WebBrowser1, Window.WebBrowser2, Window.WebBrowser3}[index];
+  if (!pane) return;  // named as the views are made
   Accessible(pane, Name + QStringLiteral(" results"), QStringLiteral("The page %1 shows for the search.").arg(Name));
   pane->SetEngineName(Name);
 }
