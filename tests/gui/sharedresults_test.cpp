@@ -173,23 +173,23 @@ class SharedResultsTest : public QObject {
   void marksNameTheOtherEngines() {
     FForm3->Edit4->setText(QStringLiteral("rust"));
     FForm3->SpeedButton1Click();
-    ExpectMarks({QStringLiteral("settings=, script=, wiki=Www.b1 \u00B7 S1, home=Www.b2, alone=, own="),
-                 QStringLiteral("settings=, script=, wiki=Www.g1 \u00B7 S1, home=Www.g2, alone="),
-                 QStringLiteral("settings=, script=, wiki=Www.g1 \u00B7 Www.b1, book=, own=")});
+    ExpectMarks({QStringLiteral("settings=, script=, wiki=B1 \u00B7 Y1, home=B2, alone=, own="),
+                 QStringLiteral("settings=, script=, wiki=G1 \u00B7 Y1, home=G2, alone="),
+                 QStringLiteral("settings=, script=, wiki=G1 \u00B7 B1, book=, own=")});
     // Each marked link has one marker, which says where else it stands,
     // named as the commands name the engines (here by their hosts, so the
     // letters go as far as tells them apart); the page's own scripts cannot
     // reach the marking code.
     QCOMPARE(Pills(FForm3->WebBrowser1),
-             QStringLiteral("Www.b1 \u00B7 S1:Also www.bing.com #1, search.yahoo.com #1, Www.b2:Also www.bing.com #2"));
+             QStringLiteral("B1 \u00B7 Y1:Also www.bing.com #1, search.yahoo.com #1, B2:Also www.bing.com #2"));
     QCOMPARE(Evaluate(FForm3->WebBrowser1, QStringLiteral("typeof varneskShared")), QVariant(QStringLiteral("undefined")));
   }
 
   void marksFollowANewPage() {
     FForm3->WebBrowser3->Navigate(Url("search.yahoo.com", QStringLiteral("/search?p=book")).toStdU16String());
-    ExpectMarks({QStringLiteral("settings=, script=, wiki=Www.b1, home=Www.b2 \u00B7 S2, alone=, own="),
-                 QStringLiteral("settings=, script=, wiki=Www.g1, home=Www.g2 \u00B7 S2, alone="),
-                 QStringLiteral("settings=, script=, book=, home=Www.g2 \u00B7 Www.b2")});
+    ExpectMarks({QStringLiteral("settings=, script=, wiki=B1, home=B2 \u00B7 Y2, alone=, own="),
+                 QStringLiteral("settings=, script=, wiki=G1, home=G2 \u00B7 Y2, alone="),
+                 QStringLiteral("settings=, script=, book=, home=G2 \u00B7 B2")});
     QCOMPARE(Evaluate(FForm3->WebBrowser1, QStringLiteral("document.querySelectorAll('varnesk-mark').length")),
              QVariant(2));
   }
@@ -213,9 +213,9 @@ class SharedResultsTest : public QObject {
     QTRY_VERIFY(PreferencesText().contains(QStringLiteral("MarkSharedResults=false")));
 
     action->trigger();
-    ExpectMarks({QStringLiteral("settings=, script=, wiki=Www.b1, home=Www.b2 \u00B7 S2, alone=, own="),
-                 QStringLiteral("settings=, script=, wiki=Www.g1, home=Www.g2 \u00B7 S2, alone="),
-                 QStringLiteral("settings=, script=, book=, home=Www.g2 \u00B7 Www.b2")});
+    ExpectMarks({QStringLiteral("settings=, script=, wiki=B1, home=B2 \u00B7 Y2, alone=, own="),
+                 QStringLiteral("settings=, script=, wiki=G1, home=G2 \u00B7 Y2, alone="),
+                 QStringLiteral("settings=, script=, book=, home=G2 \u00B7 B2")});
     QCOMPARE(Evaluate(FForm3->WebBrowser1, marked), QVariant(2));
     QTRY_VERIFY(PreferencesText().contains(QStringLiteral("MarkSharedResults=true")));
 
@@ -269,7 +269,7 @@ class SharedResultsTest : public QObject {
     QVERIFY(FForm1->Label4->geometry().right() < FForm1->Edit6->x());
     QVERIFY(FForm3->CheckBox5->fontMetrics().horizontalAdvance(caption) < FForm3->CheckBox5->width());
     QVERIFY(guitest::WaitFor([&] { return Pills(FForm3->WebBrowser1).endsWith(preset + QStringLiteral(" #2")); }));
-    QCOMPARE(Pills(FForm3->WebBrowser1), QStringLiteral("Www.b1:Also www.bing.com #1, Www.b2 \u00B7 %1:Also www.bing.com #2, %2 #2")
+    QCOMPARE(Pills(FForm3->WebBrowser1), QStringLiteral("B1:Also www.bing.com #1, B2 \u00B7 %1:Also www.bing.com #2, %2 #2")
                                              .arg(preset.left(1) + QStringLiteral("2"), preset));
 
     FForm1->Edit3->setText(command);
