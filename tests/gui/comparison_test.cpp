@@ -217,6 +217,12 @@ int Outlines(TWebBrowser* Pane) {
   return Evaluate(Pane, QStringLiteral("document.querySelectorAll('varnesk-outline').length")).toInt();
 }
 
+// The marks of the "rust" pages.
+const std::array<QString, 3> kRustMarks{
+    QStringLiteral("settings=, ad=, wiki=Www.b3 \u00B7 S2, home=Www.b1, book=S1, alone=, aclk="),
+    QStringLiteral("settings=, ad=, home=Www.g2, shop=, wiki=Www.g1 \u00B7 S2"),
+    QStringLiteral("settings=, ad=, book=Www.g3, wiki=Www.g1 \u00B7 Www.b3, only=")};
+
 // Bing's and Yahoo's marks on the pages that show the same seven results.
 const QString kBingLong = QStringLiteral(
     "settings=, r7=Www.g7 \u00B7 S4, r6=Www.g6 \u00B7 S3, r5=Www.g5 \u00B7 S2, r4=Www.g4 \u00B7 S1, r3=Www.g3 \u00B7 "
@@ -364,9 +370,7 @@ class ComparisonTest : public QObject {
     QVERIFY(Search(QStringLiteral("rust")));
     // Google's ad leads where Bing's organic "shop" does, Yahoo's labelled
     // ad where Google's and Bing's "home" do: neither counts.
-    ExpectMarks({QStringLiteral("settings=, ad=, wiki=Www.b3 \u00B7 S2, home=Www.b1, book=S1, alone=, aclk="),
-                 QStringLiteral("settings=, ad=, home=Www.g2, shop=, wiki=Www.g1 \u00B7 S2"),
-                 QStringLiteral("settings=, ad=, book=Www.g3, wiki=Www.g1 \u00B7 Www.b3, only=")});
+    ExpectMarks(kRustMarks);
     QCOMPARE(Pills(FForm3->WebBrowser1),
              QStringLiteral("Www.b3 \u00B7 S2:Also www.bing.com #3, search.yahoo.com #2, Www.b1:Also www.bing.com #1, "
                             "S1:Also search.yahoo.com #1"));
@@ -483,6 +487,31 @@ class ComparisonTest : public QObject {
     guitest::RunLoop(500);
     QCOMPARE(ScrollY(FForm3->WebBrowser2), 0);
     QCOMPARE(ScrollY(FForm3->WebBrowser3), 0);
+  }
+
+  void thePageCannotFakeItsLinks() {
+    // Listings without the secret, of a page with one result of its own.
+    Evaluate(FForm3->WebBrowser1,
+             QStringLiteral("const links = JSON.stringify([location.hostname, "
+                            "[['https://fake.example/', 'Fake', false]]]);"
+                            "console.debug('varnesk:0123456789abcdef links d1 ' + links);"
+                            "console.debug('varnesk: links d1 ' + links)"));
+    // Bing's page again: the round at its completion takes the other
+    // pages' listings as they were.
+    std::vector<std::u16string> google;
+    bool compared = false;
+    const QMetaObject::Connection round = connect(Marker(), &TSharedResultsMarker::resultsCompared, this, [&] {
+      if (compared) return;
+      compared = true;
+      const TComparisonRecord record = Marker()->Record(u"rust");
+      for (const TOrganicResult& result : record.Engines[0].Results) google.push_back(result.Address);
+    });
+    FForm3->WebBrowser2->reload();
+    QVERIFY(guitest::WaitFor([&] { return compared; }));
+    disconnect(round);
+    QCOMPARE(google, Addresses({u"en.wikipedia.org/wiki/Rust_(programming_language)", u"rust-lang.org",
+                                u"doc.rust-lang.org/book", u"only-google.example"}));
+    ExpectMarks(kRustMarks);
   }
 
   void theMenuShowsAMarkedResultInTheOtherPanes() {
