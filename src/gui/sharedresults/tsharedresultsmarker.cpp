@@ -48,8 +48,7 @@ TSharedResultsMarker::TSharedResultsMarker(const TPerSlot<QWebEnginePage*>& Page
     connect(Pages[i], &QWebEnginePage::loadingChanged, this, [this, i](const QWebEngineLoadingInfo& Info) {
       if (Info.status() == QWebEngineLoadingInfo::LoadStartedStatus) LoadStarted(i, Info.url());
     });
-    // Queued: a page may report the end of a load while it is destroyed.
-    connect(Pages[i], &QWebEnginePage::loadFinished, this, [this, i] { Completed(i); }, Qt::QueuedConnection);
+    connect(Pages[i], &QWebEnginePage::loadFinished, this, [this, i] { Completed(i); });
     if (auto* page = qobject_cast<TWebBrowserPage*>(Pages[i])) {
       connect(page, &TWebBrowserPage::scriptMessage, this,
               [this, i](const QString& Message) { ScriptMessage(i, Message); });
@@ -73,6 +72,7 @@ void TSharedResultsMarker::SetNames(const TPerSlot<QString>& Names) {
 void TSharedResultsMarker::Refresh() { Collect(true); }
 
 void TSharedResultsMarker::LoadStarted(std::size_t Slot, const QUrl& Url) {
+  ++FLoads[Slot];
   FLoading[Slot] = true;
   FOwn[Slot] = false;
   FListings[Slot] = {};
@@ -81,7 +81,9 @@ void TSharedResultsMarker::LoadStarted(std::size_t Slot, const QUrl& Url) {
 
 void TSharedResultsMarker::Completed(std::size_t Slot) {
   FLoading[Slot] = false;
-  Collect(false);
+  // From the event loop: a page may report the end of a load while it is
+  // destroyed.
+  QMetaObject::invokeMethod(this, [this] { Collect(false); }, Qt::QueuedConnection);
 }
 
 QJsonObject TSharedResultsMarker::AdMarkers(const QUrl& Url) {
@@ -125,17 +127,18 @@ void TSharedResultsMarker::Collect(bool Everyone) {
     Apply();
     return;
   }
-  FScripts.Ask(asked, QStringLiteral("links"), arguments, [this, round, asked](const TPageScripts::TAnswers& Answers) {
+  const auto done = [this, round, asked, loads = FLoads](const TPageScripts::TAnswers& Answers) {
     for (std::size_t i = 0; i < asked.size(); ++i) {
       // A page that started a load meanwhile may have answered from the
       // document it leaves.
-      if (!asked[i] || FLoading[i]) continue;
+      if (!asked[i] || FLoads[i] != loads[i]) continue;
       Listed(i, round, Answers.at(static_cast<qsizetype>(i)));
       FOwn[i] = true;
     }
     Compare();
     Apply();
-  });
+  };
+  FScripts.Ask(asked, QStringLiteral("links"), arguments, done);
 }
 
 void TSharedResultsMarker::Listed(std::size_t Slot, const QString& Round, const QVariant& Listing) {

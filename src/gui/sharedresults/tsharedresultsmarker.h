@@ -121,9 +121,11 @@ class TSharedResultsMarker : public TSwitchedFeature {
   TSwitchedFeature* FDimAds = nullptr;
   TPerSlot<std::u16string> FNames;
   int FAsked = 0;
-  // Each page's listing, whether a load is under way, and whether the
-  // listing is its document's own (from its load or its completion).
+  // Each page's listing, how many loads it started and whether one is under
+  // way, and whether the listing is its document's own (from its load or its
+  // completion).
   TPerSlot<TListing> FListings;
+  TPerSlot<int> FLoads{};
   TPerSlot<bool> FLoading{};
   TPerSlot<bool> FOwn{};
   // The listings of the round compared last, and its marks.
