@@ -218,7 +218,11 @@ var varneskShared = (() => {
       return [a, pill];
     });
     const sizes = pills.map(([, pill]) => [pill.offsetWidth, pill.offsetHeight]);
-    const bounds = {left: left - scrollX, right: left + width - scrollX};
+    // Read once: reading the scroll position lays the page out again after
+    // each write below.
+    const x = scrollX;
+    const y = scrollY;
+    const bounds = {left: left - x, right: left + width - x};
     const taken = [];
     const spots = pills.map(([a], i) => {
       const s = spot(a, sizes[i][0], sizes[i][1], taken, bounds);
@@ -232,8 +236,8 @@ var varneskShared = (() => {
       const s = spots[i];
       pill.style.display = s ? 'block' : 'none';
       if (!s) return;
-      pill.style.left = s.left + scrollX - left + 'px';
-      pill.style.top = s.top + scrollY + 'px';
+      pill.style.left = s.left + x - left + 'px';
+      pill.style.top = s.top + y + 'px';
     });
   }
 
