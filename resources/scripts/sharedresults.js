@@ -261,7 +261,12 @@ var varneskShared = (() => {
     if (watching) return true;
     watching = true;
     addEventListener('resize', placeSoon);
-    new ResizeObserver(placeSoon).observe(document.documentElement);
+    // Its first report is of the size the placement under way already sees.
+    let seen = false;
+    new ResizeObserver(() => {
+      if (seen) placeSoon();
+      seen = true;
+    }).observe(document.documentElement);
     return true;
   }
 
