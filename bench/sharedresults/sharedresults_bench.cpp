@@ -4,16 +4,19 @@
 // and the time from the last pane's completion to every page having its
 // rank marks and its ads dimmed, and the agreement figures worked out, is
 // printed with the median, the best and the worst; then the time until
-// every page has begun the frame that draws them, the part spent collecting the
-// links, how long the pages take then to answer a call that does nothing
-// (the floor of each of a round's two round trips), and the share that the
-// rules themselves take.
+// every page has begun the frame that draws them, the part until the ranks
+// and figures are worked out, how long the pages take then to answer a call
+// that does nothing (the floor of a round trip), the time from the last
+// page's load event (where the pages list their links) to the marks, and
+// the share that the rules themselves take. The panes' pages are the
+// program's own (TWebBrowserPage), which hand on the pages' listings.
 // Run under a display (xvfb-run), e.g.
 //   sharedresults_bench [rounds]
 
 #include "comparison/organicresults.h"
 #include "comparison/rankmarks.h"
 #include "gui/sharedresults/tsharedresultsmarker.h"
+#include "gui/webengine/twebbrowserpage.h"
 #include "preferences/preferencesstore.h"
 
 #include <QApplication>
@@ -27,6 +30,7 @@
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -130,6 +134,11 @@ QVariant Ask(QWebEnginePage* Page, const QString& Script) {
   return value;
 }
 
+// Milliseconds since the epoch, as the pages' clocks give them.
+double WallMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 double Median(std::vector<double> Times) {
   std::sort(Times.begin(), Times.end());
   return Times[Times.size() / 2];
@@ -153,6 +162,7 @@ int main(int argc, char** argv) {
   QElapsedTimer clock;
   for (std::size_t i = 0; i < views.size(); ++i) {
     views[i] = new QWebEngineView(&window);
+    views[i]->setPage(new TWebBrowserPage(nullptr, views[i]));
     views[i]->setGeometry(static_cast<int>(i) * 421, 0, 420, 681);
     // Connected before the marker: the clock starts before it hears of the
     // load, and the bare call goes to the pages before the marker's.
@@ -185,11 +195,15 @@ int main(int argc, char** argv) {
   std::vector<double> drawn;
   std::vector<double> collected;
   std::vector<double> bares;
+  std::vector<double> fromLoad;
   for (int round = 0; round <= rounds; ++round) {
     loaded = 0;
     QEventLoop loop;
+    double applied = 0;
     QObject::connect(&marker, &TSharedResultsMarker::marksApplied, &loop, [&] {
-      if (loaded == 3) loop.quit();
+      if (loaded < 3) return;
+      applied = WallMs();
+      loop.quit();
     });
     QTimer::singleShot(30000, &loop, [&] { loop.exit(1); });
     for (std::size_t i = 0; i < views.size(); ++i) views[i]->setHtml(Page(static_cast<int>(i)), QUrl(QString::fromLatin1(kBase[i])));
@@ -198,6 +212,10 @@ int main(int argc, char** argv) {
       return 1;
     }
     const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const QString loadEvent =
+        QStringLiteral("performance.timeOrigin + performance.getEntriesByType('navigation')[0].loadEventStart");
+    double lastLoad = 0;
+    for (QWebEngineView* view : views) lastLoad = std::max(lastLoad, Ask(view->page(), loadEvent).toDouble());
     // Drawn: every page has begun the frame that draws its marks.
     for (QWebEngineView* view : views) {
       while (Ask(view->page(), QStringLiteral("if (!self.benchFrame) { self.benchFrame = 'asked';"
@@ -211,6 +229,7 @@ int main(int argc, char** argv) {
       drawn.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
       collected.push_back(compared);
       bares.push_back(bare);
+      fromLoad.push_back(applied - lastLoad);
     }
   }
 
@@ -223,9 +242,11 @@ int main(int argc, char** argv) {
   std::printf("  last completion -> marks set, ads dimmed, figures worked out: median %.1f ms, best %.1f ms, worst %.1f ms\n",
               Median(times), times.front(), times.back());
   std::printf("  last completion -> every page's frame with the marks begun: median %.1f ms\n", Median(drawn));
-  std::printf("  of which collecting the links: median %.1f ms; the pages' answer to a bare call at the last "
-              "completion: median %.1f ms (a round trip's floor, twice in a round)\n",
+  std::printf("  of which until the ranks and figures are worked out: median %.1f ms; the pages' answer to a bare "
+              "call at the last completion: median %.1f ms (a round trip's floor)\n",
               Median(collected), Median(bares));
+  std::printf("  the last page's load event (where the pages list their links) -> marks set: median %.1f ms\n",
+              Median(fromLoad));
   std::printf("  of which the rules (300 links): %.2f ms\n", RulesMs());
   std::printf("  marked links on the first page: %d (expected 30), ads dimmed on the third: %d (expected 1), "
               "RBO of the first two: %.2f\n",

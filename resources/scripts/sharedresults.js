@@ -5,7 +5,11 @@
 // each listed link its mark ([text, tooltip], or null for none) and dims the
 // ads or undims them; show(round, link) brings a listed link into view and
 // outlines it for a moment. Calls for another round than the last listing's
-// do nothing.
+// do nothing. watch(known, channel), installed for each new document, lists
+// the links at the document's load event, under a round of the document's
+// own, when Known (host name -> ad markers) has the page's host, and tells
+// the program the listing ("<channel> links <round> <JSON>"), so that it is
+// there before the page's completion.
 //
 // A mark is the link's data-varnesk-also attribute and a small pill in a
 // layer of its own above the page, so the page's layout does not move. The
@@ -100,6 +104,21 @@ var varneskShared = (() => {
     }
     return [location.hostname,
             listed.map(a => [a.href, titleOf(a).textContent.replace(/\s+/g, ' ').trim(), inAd.has(a)])];
+  }
+
+  function watch(known, messages) {
+    channel = messages;
+    if (window !== top || !Object.prototype.hasOwnProperty.call(known, location.hostname)) return;
+    const markers = known[location.hostname];
+    // Capturing, and before any of the page's own, so that the page cannot
+    // stop it; the loads of the page's images and scripts pass here too.
+    const loaded = e => {
+      if (!e.isTrusted || e.target !== document) return;
+      removeEventListener('load', loaded, true);
+      const r = 'd' + Math.random().toString(36).slice(2);
+      console.debug(channel + ' links ' + r + ' ' + JSON.stringify(links(r, markers)));
+    };
+    addEventListener('load', loaded, true);
   }
 
   function notBlank(n) {
@@ -199,7 +218,11 @@ var varneskShared = (() => {
       return [a, pill];
     });
     const sizes = pills.map(([, pill]) => [pill.offsetWidth, pill.offsetHeight]);
-    const bounds = {left: left - scrollX, right: left + width - scrollX};
+    // Read once: reading the scroll position lays the page out again after
+    // each write below.
+    const x = scrollX;
+    const y = scrollY;
+    const bounds = {left: left - x, right: left + width - x};
     const taken = [];
     const spots = pills.map(([a], i) => {
       const s = spot(a, sizes[i][0], sizes[i][1], taken, bounds);
@@ -213,8 +236,8 @@ var varneskShared = (() => {
       const s = spots[i];
       pill.style.display = s ? 'block' : 'none';
       if (!s) return;
-      pill.style.left = s.left + scrollX - left + 'px';
-      pill.style.top = s.top + scrollY + 'px';
+      pill.style.left = s.left + x - left + 'px';
+      pill.style.top = s.top + y + 'px';
     });
   }
 
@@ -227,17 +250,24 @@ var varneskShared = (() => {
     requestAnimationFrame(() => { placing = false; place(); });
   }
 
+  // Answers whether it made the layer anew.
   function ensureLayer() {
-    if (layer && layer.isConnected) return;
+    if (layer && layer.isConnected) return false;
     layer = document.createElement('varnesk-marks');
     layer.style.cssText = 'all:initial;position:absolute;left:0;top:0;width:0;height:0;' +
         'overflow:hidden;z-index:2147483647;pointer-events:none';
     document.documentElement.appendChild(layer);
     for (const p of marked.values()) layer.appendChild(p);
-    if (watching) return;
+    if (watching) return true;
     watching = true;
     addEventListener('resize', placeSoon);
-    new ResizeObserver(placeSoon).observe(document.documentElement);
+    // Its first report is of the size the placement under way already sees.
+    let seen = false;
+    new ResizeObserver(() => {
+      if (seen) placeSoon();
+      seen = true;
+    }).observe(document.documentElement);
+    return true;
   }
 
   function pill(a) {
@@ -277,23 +307,44 @@ var varneskShared = (() => {
     channel = messages;
     const wanted = new Map();
     listed.forEach((a, i) => { if (marks[i] && a.isConnected) wanted.set(a, marks[i]); });
+    // The pills are placed again only when one comes, goes or changes its
+    // text: a page marked as before has no work to do.
+    let moved = false;
     for (const [a, p] of marked) {
       if (wanted.has(a)) continue;
       a.removeAttribute(attribute);
       p.remove();
       marked.delete(a);
+      moved = true;
     }
-    if (wanted.size) ensureLayer();
+    if (wanted.size && ensureLayer()) moved = true;
+    let added = false;
     for (const [a, [text, tooltip]] of wanted) {
-      a.setAttribute(attribute, text);
-      if (!marked.has(a)) marked.set(a, pill(a));
+      if (a.getAttribute(attribute) !== text) a.setAttribute(attribute, text);
+      if (!marked.has(a)) {
+        marked.set(a, pill(a));
+        added = moved = true;
+      }
       const p = marked.get(a);
-      p.textContent = text;
+      if (p.textContent !== text) {
+        p.textContent = text;
+        moved = true;
+      }
       p.title = tooltip;
+    }
+    // The pills stand, and are placed, in the order of their links,
+    // whichever round brought each.
+    if (added) {
+      const ordered = listed.filter(a => marked.has(a)).map(a => [a, marked.get(a)]);
+      marked.clear();
+      for (const [a, p] of ordered) {
+        marked.set(a, p);
+        layer.appendChild(p);
+      }
     }
     const extra = adLinks.map(i => listed[i]).filter(a => a && !ads.some(b => b.contains(a)));
     dim(new Set(dimAds ? ads.concat(extra) : []));
-    placeSoon();
+    if (moved) placeSoon();
     return marked.size;
   }
 
@@ -316,5 +367,5 @@ var varneskShared = (() => {
     return true;
   }
 
-  return {links, mark, show};
+  return {links, mark, show, watch};
 })();

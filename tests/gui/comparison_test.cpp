@@ -217,6 +217,12 @@ int Outlines(TWebBrowser* Pane) {
   return Evaluate(Pane, QStringLiteral("document.querySelectorAll('varnesk-outline').length")).toInt();
 }
 
+// The marks of the "rust" pages.
+const std::array<QString, 3> kRustMarks{
+    QStringLiteral("settings=, ad=, wiki=B3 \u00B7 Y2, home=B1, book=Y1, alone=, aclk="),
+    QStringLiteral("settings=, ad=, home=G2, shop=, wiki=G1 \u00B7 Y2"),
+    QStringLiteral("settings=, ad=, book=G3, wiki=G1 \u00B7 B3, only=")};
+
 // Bing's and Yahoo's marks on the pages that show the same seven results.
 const QString kBingLong = QStringLiteral(
     "settings=, r7=G7 \u00B7 Y4, r6=G6 \u00B7 Y3, r5=G5 \u00B7 Y2, r4=G4 \u00B7 Y1, r3=G3 \u00B7 Y7, "
@@ -362,9 +368,7 @@ class ComparisonTest : public QObject {
     QVERIFY(Search(QStringLiteral("rust")));
     // Google's ad leads where Bing's organic "shop" does, Yahoo's labelled
     // ad where Google's and Bing's "home" do: neither counts.
-    ExpectMarks({QStringLiteral("settings=, ad=, wiki=B3 \u00B7 Y2, home=B1, book=Y1, alone=, aclk="),
-                 QStringLiteral("settings=, ad=, home=G2, shop=, wiki=G1 \u00B7 Y2"),
-                 QStringLiteral("settings=, ad=, book=G3, wiki=G1 \u00B7 B3, only=")});
+    ExpectMarks(kRustMarks);
     QCOMPARE(Pills(FForm3->WebBrowser1),
              QStringLiteral("B3 \u00B7 Y2:Also www.bing.com #3, search.yahoo.com #2, B1:Also www.bing.com #1, "
                             "Y1:Also search.yahoo.com #1"));
@@ -481,6 +485,31 @@ class ComparisonTest : public QObject {
     guitest::RunLoop(500);
     QCOMPARE(ScrollY(FForm3->WebBrowser2), 0);
     QCOMPARE(ScrollY(FForm3->WebBrowser3), 0);
+  }
+
+  void thePageCannotFakeItsLinks() {
+    // Listings without the secret, of a page with one result of its own.
+    Evaluate(FForm3->WebBrowser1,
+             QStringLiteral("const links = JSON.stringify([location.hostname, "
+                            "[['https://fake.example/', 'Fake', false]]]);"
+                            "console.debug('varnesk:0123456789abcdef links d1 ' + links);"
+                            "console.debug('varnesk: links d1 ' + links)"));
+    // Bing's page again: the round at its completion takes the other
+    // pages' listings as they were.
+    std::vector<std::u16string> google;
+    bool compared = false;
+    const QMetaObject::Connection round = connect(Marker(), &TSharedResultsMarker::resultsCompared, this, [&] {
+      if (compared) return;
+      compared = true;
+      const TComparisonRecord record = Marker()->Record(u"rust");
+      for (const TOrganicResult& result : record.Engines[0].Results) google.push_back(result.Address);
+    });
+    FForm3->WebBrowser2->reload();
+    QVERIFY(guitest::WaitFor([&] { return compared; }));
+    disconnect(round);
+    QCOMPARE(google, Addresses({u"en.wikipedia.org/wiki/Rust_(programming_language)", u"rust-lang.org",
+                                u"doc.rust-lang.org/book", u"only-google.example"}));
+    ExpectMarks(kRustMarks);
   }
 
   void theMenuShowsAMarkedResultInTheOtherPanes() {

@@ -4,7 +4,9 @@
 // nothing but lets the round end; a gone requester and a dropped or
 // superseded round get no callback. Arguments reach the script as they were;
 // the script is defined once per document, which keeps its state, and the
-// page's own world cannot see it.
+// page's own world cannot see it. An installed call runs in each document
+// the page creates afterwards, before the document's own scripts, and a
+// later install replaces it.
 
 #include "gui/webengine/pagescripts.h"
 #include "guitestenv.h"
@@ -40,7 +42,9 @@ bool Show(QWebEnginePage& Page, const QString& Title) {
   bool loaded = false;
   const QMetaObject::Connection connection =
       QObject::connect(&Page, &QWebEnginePage::loadFinished, &Page, [&loaded] { loaded = true; });
-  Page.setHtml(QStringLiteral("<!doctype html><title>%1</title><body>%1</body>").arg(Title));
+  Page.setHtml(QStringLiteral("<!doctype html><title>%1</title><script>self.own = typeof varneskTest</script>"
+                              "<body>%1</body>")
+                   .arg(Title));
   const bool shown = guitest::WaitFor([&loaded] { return loaded; });
   QObject::disconnect(connection);
   return shown;
@@ -134,6 +138,35 @@ class TPageScriptsTest : public QObject {
     FScripts.Ask(first, QStringLiteral("count"), record.Done());
     QVERIFY(guitest::WaitFor([&record] { return record.Calls == 2; }));
     QCOMPARE(record.Answers, TPageScripts::TAnswers{1});
+  }
+
+  void installedCallRunsInEachNewDocument() {
+    const std::span<const QPointer<QWebEnginePage>> first(FPages.data(), 1);
+    const auto notes = [&] {
+      TRecord record;
+      FScripts.Ask(first, QStringLiteral("notes"), record.Done());
+      guitest::WaitFor([&record] { return record.Calls > 0; });
+      return QJsonArray::fromVariantList(record.Answers.value(0).toList());
+    };
+    FScripts.Install(*FPages[0], QStringLiteral("note"), {QStringLiteral("first")});
+    QCOMPARE(notes(), QJsonArray());  // the document shown already
+    QVERIFY(Show(*FPages[0], QStringLiteral("one")));
+    QCOMPARE(notes(), (QJsonArray{QJsonArray{QStringLiteral("first"), QStringLiteral("loading"), 0}}));
+    FScripts.Install(*FPages[0], QStringLiteral("note"), {QStringLiteral("second")});
+    QVERIFY(Show(*FPages[0], QStringLiteral("two")));
+    QCOMPARE(notes(), (QJsonArray{QJsonArray{QStringLiteral("second"), QStringLiteral("loading"), 0}}));
+
+    // The page's own scripts do not see it; another page has none.
+    QVariant own;
+    FPages[0]->runJavaScript(QStringLiteral("own"), [&own](const QVariant& Own) { own = Own; });
+    QVERIFY(guitest::WaitFor([&own] { return own.isValid(); }));
+    QCOMPARE(own, QVariant(QStringLiteral("undefined")));
+    QVERIFY(Show(*FPages[1], QStringLiteral("other")));
+    TRecord other;
+    FScripts.Ask(std::span<const QPointer<QWebEnginePage>>(FPages.data() + 1, 1), QStringLiteral("notes"),
+                 other.Done());
+    QVERIFY(guitest::WaitFor([&other] { return other.Calls > 0; }));
+    QCOMPARE(other.Answers, TPageScripts::TAnswers{QVariantList()});
   }
 
   void pageDestroyedDuringARoundAnswersNothing() {

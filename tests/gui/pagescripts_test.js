@@ -2,6 +2,7 @@
 // give it, and counts the calls it had in its document.
 var varneskTest = (() => {
   let calls = 0;
+  const notes = [];
   return {
     title() {
       return document.title;
@@ -13,6 +14,16 @@ var varneskTest = (() => {
 
     count() {
       return ++calls;
+    },
+
+    // The values the document's installed calls gave, each with how far
+    // the document had loaded then.
+    note(value) {
+      notes.push([value, document.readyState, document.scripts.length]);
+    },
+
+    notes() {
+      return notes;
     },
   };
 })();

@@ -10,10 +10,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QUrl>
 #include <QWebEngineContextMenuRequest>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -29,10 +31,8 @@ QString Secret() {
   return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bits.data()), sizeof bits).toHex());
 }
 
-QJsonObject AdMarkers(const QWebEnginePage& Page) {
-  const std::u16string json = AdMarkersJson(Page.url().host().toStdU16String());
-  return QJsonDocument::fromJson(QText(json).toUtf8()).object();
-}
+// How many engine hosts the new documents know the ad markers of.
+constexpr qsizetype kKnownHosts = 16;
 
 }  // namespace
 
@@ -41,16 +41,20 @@ TSharedResultsMarker::TSharedResultsMarker(const TPerSlot<QWebEnginePage*>& Page
     : TSwitchedFeature(QStringLiteral("Mark shared results"), Preferences, &TPreferences::MarkSharedResults, Parent),
       FPreferences(Preferences),
       FDimAds(new TSwitchedFeature(QStringLiteral("Dim ads"), Preferences, &TPreferences::DimAds, this)),
-      FSecret(Secret()) {
+      FSecret(Secret()),
+      FChannel(TWebBrowserPage::kScriptMessage + FSecret) {
   for (std::size_t i = 0; i < Pages.size(); ++i) {
     FPages[i] = Pages[i];
-    // Queued: a page may report the end of a load while it is destroyed.
-    connect(Pages[i], &QWebEnginePage::loadFinished, this, [this] { Refresh(); }, Qt::QueuedConnection);
+    connect(Pages[i], &QWebEnginePage::loadingChanged, this, [this, i](const QWebEngineLoadingInfo& Info) {
+      if (Info.status() == QWebEngineLoadingInfo::LoadStartedStatus) LoadStarted(i, Info.url());
+    });
+    connect(Pages[i], &QWebEnginePage::loadFinished, this, [this, i] { Completed(i); });
     if (auto* page = qobject_cast<TWebBrowserPage*>(Pages[i])) {
       connect(page, &TWebBrowserPage::scriptMessage, this,
               [this, i](const QString& Message) { ScriptMessage(i, Message); });
     }
   }
+  Watch();
   connect(Action(), &QAction::toggled, this, [this] { Refresh(); });
   connect(DimAction(), &QAction::toggled, this, [this] { Refresh(); });
 }
@@ -65,73 +69,158 @@ void TSharedResultsMarker::SetNames(const TPerSlot<QString>& Names) {
   Refresh();
 }
 
-void TSharedResultsMarker::Refresh() {
-  const int round = ++FAsked;
-  TPerSlot<QJsonArray> arguments;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (FPages[i]) arguments[i] = QJsonArray{round, AdMarkers(*FPages[i])};
-  }
-  FScripts.Ask(FPages, QStringLiteral("links"), arguments, [this, round](const TPageScripts::TAnswers& Answers) {
-    FRound = round;
-    Collected(Answers);
-  });
+void TSharedResultsMarker::Refresh() { Collect(true); }
+
+void TSharedResultsMarker::LoadStarted(std::size_t Slot, const QUrl& Url) {
+  ++FLoads[Slot];
+  FLoading[Slot] = true;
+  FOwn[Slot] = false;
+  FListings[Slot] = {};
+  AdMarkers(Url);
 }
 
-void TSharedResultsMarker::Collected(const TPageScripts::TAnswers& Answers) {
-  FTime = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-  for (std::size_t i = 0; i < FLinks.size(); ++i) {
-    const QVariantList answer = Answers.at(static_cast<qsizetype>(i)).toList();
-    FHosts[i].clear();
-    FLinks[i].clear();
-    if (answer.size() != 2) continue;
-    FHosts[i] = answer.at(0).toString().toStdU16String();
+void TSharedResultsMarker::Completed(std::size_t Slot) {
+  FLoading[Slot] = false;
+  // From the event loop: a page may report the end of a load while it is
+  // destroyed.
+  QMetaObject::invokeMethod(this, [this] { Collect(false); }, Qt::QueuedConnection);
+}
+
+QJsonObject TSharedResultsMarker::AdMarkers(const QUrl& Url) {
+  const std::u16string json = AdMarkersJson(Url.host().toStdU16String());
+  const QJsonObject markers = QJsonDocument::fromJson(QText(json).toUtf8()).object();
+  // Only an engine's pages are worth listing at their load; any host a pane
+  // follows a link to is not.
+  const QString host = Url.host(QUrl::FullyEncoded);
+  if (markers.value(QStringLiteral("selectors")).toArray().isEmpty() || FKnownHosts.value(host) == markers) {
+    return markers;
+  }
+  FHostOrder.removeAll(host);
+  FHostOrder.append(host);
+  FKnownHosts.insert(host, markers);
+  while (FHostOrder.size() > kKnownHosts) FKnownHosts.remove(FHostOrder.takeFirst());
+  Watch();
+  return markers;
+}
+
+void TSharedResultsMarker::Watch() {
+  // Only the program's pages hand on the listing.
+  const QJsonArray arguments{FKnownHosts, FChannel};
+  for (const QPointer<QWebEnginePage>& page : FPages) {
+    if (qobject_cast<TWebBrowserPage*>(page)) FScripts.Install(*page, QStringLiteral("watch"), arguments);
+  }
+}
+
+void TSharedResultsMarker::Collect(bool Everyone) {
+  const QString round = QString::number(++FAsked);
+  TPerSlot<QPointer<QWebEnginePage>> asked;
+  TPerSlot<QJsonArray> arguments;
+  bool any = false;
+  for (std::size_t i = 0; i < asked.size(); ++i) {
+    if (!FPages[i] || FLoading[i] || (FOwn[i] && !Everyone)) continue;
+    asked[i] = FPages[i];
+    arguments[i] = QJsonArray{round, AdMarkers(FPages[i]->url())};
+    any = true;
+  }
+  if (!any) {
+    Compare();
+    Apply();
+    return;
+  }
+  const auto done = [this, round, asked, loads = FLoads](const TPageScripts::TAnswers& Answers) {
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+      // A page that started a load meanwhile may have answered from the
+      // document it leaves.
+      if (!asked[i] || FLoads[i] != loads[i]) continue;
+      Listed(i, round, Answers.at(static_cast<qsizetype>(i)));
+      FOwn[i] = true;
+    }
+    Compare();
+    Apply();
+  };
+  FScripts.Ask(asked, QStringLiteral("links"), arguments, done);
+}
+
+void TSharedResultsMarker::Listed(std::size_t Slot, const QString& Round, const QVariant& Listing) {
+  TListing& listing = FListings[Slot] = {};
+  listing.Round = Round;
+  const QVariantList answer = Listing.toList();
+  if (answer.size() == 2) {
+    listing.Host = answer.at(0).toString().toStdU16String();
     const QVariantList links = answer.at(1).toList();
-    FLinks[i].reserve(static_cast<std::size_t>(links.size()));
+    listing.Links.reserve(static_cast<std::size_t>(links.size()));
     for (const QVariant& value : links) {
       const QVariantList link = value.toList();
       if (link.size() != 3) continue;
-      FLinks[i].push_back(
+      listing.Links.push_back(
           {link.at(0).toString().toStdU16String(), link.at(1).toString().toStdU16String(), link.at(2).toBool()});
     }
   }
-  Compare();
-  Apply();
+  listing.Results = OrganicResults(listing.Host, listing.Links);
+  for (std::size_t link = 0; link < listing.Links.size(); ++link) {
+    if (!listing.Links[link].Ad && IsAdClick(listing.Links[link].Href)) listing.AdClicks.push_back(link);
+  }
 }
 
 void TSharedResultsMarker::Compare() {
-  for (std::size_t i = 0; i < FResults.size(); ++i) FResults[i] = OrganicResults(FHosts[i], FLinks[i]);
-  FMarks = RankMarks(FResults, FNames);
+  FTime = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  FCompared = FListings;
+  TPerSlot<std::vector<TOrganicResult>> results;
+  for (std::size_t i = 0; i < results.size(); ++i) results[i] = FCompared[i].Results;
+  FMarks = RankMarks(results, FNames);
   Q_EMIT resultsCompared();
 }
 
 void TSharedResultsMarker::Apply() {
-  // Each page's arguments: the round, a mark or null per listed link, the
-  // links that are ad clicks, whether to dim, and the channel for clicks.
+  // Each listed page's arguments: its listing's round, a mark or null per
+  // listed link, the links that are ad clicks, whether to dim, and the
+  // channel for clicks.
+  TPerSlot<QPointer<QWebEnginePage>> pages;
   TPerSlot<QJsonArray> arguments;
+  TPerSlot<QString> rounds;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const TListing& listing = FCompared[i];
+    if (listing.Round.isEmpty()) continue;
+    pages[i] = FPages[i];
+    rounds[i] = listing.Round;
     QJsonArray marks;
-    for (std::size_t link = 0; link < FLinks[i].size(); ++link) marks.append(QJsonValue::Null);
+    for (std::size_t link = 0; link < listing.Links.size(); ++link) marks.append(QJsonValue::Null);
     if (FPreferences.Current().MarkSharedResults) {
-      for (std::size_t r = 0; r < FResults[i].size(); ++r) {
+      for (std::size_t r = 0; r < listing.Results.size(); ++r) {
         const TRankMark& mark = FMarks[i][r];
         if (mark.Elsewhere.empty()) continue;
-        marks[static_cast<qsizetype>(FResults[i][r].Link)] = QJsonArray{QText(mark.Text), QText(mark.Tooltip)};
+        marks[static_cast<qsizetype>(listing.Results[r].Link)] = QJsonArray{QText(mark.Text), QText(mark.Tooltip)};
       }
     }
     QJsonArray adClicks;
-    for (std::size_t link = 0; link < FLinks[i].size(); ++link) {
-      if (!FLinks[i][link].Ad && IsAdClick(FLinks[i][link].Href)) adClicks.append(static_cast<qint64>(link));
-    }
-    arguments[i] = QJsonArray{FRound, marks, adClicks, FPreferences.Current().DimAds,
-                              QString(TWebBrowserPage::kScriptMessage + FSecret)};
+    for (const std::size_t link : listing.AdClicks) adClicks.append(static_cast<qint64>(link));
+    arguments[i] = QJsonArray{listing.Round, marks, adClicks, FPreferences.Current().DimAds, FChannel};
   }
-  FScripts.Ask(FPages, QStringLiteral("mark"), arguments,
-               [this](const TPageScripts::TAnswers&) { Q_EMIT marksApplied(); });
+  FScripts.Ask(pages, QStringLiteral("mark"), arguments,
+               [this, rounds](const TPageScripts::TAnswers& Answers) { Applied(rounds, Answers); });
+}
+
+void TSharedResultsMarker::Applied(const TPerSlot<QString>& Rounds, const TPageScripts::TAnswers& Answers) {
+  Q_EMIT marksApplied();
+  // A page answers -1 when the listing is not its document's: one that
+  // listed itself at its load may have been replaced by a document that did
+  // not. Asked at its completion, a page's listing is its document's.
+  bool again = false;
+  for (std::size_t i = 0; i < Rounds.size(); ++i) {
+    const QVariant answer = Answers.value(static_cast<qsizetype>(i));
+    if (!FOwn[i] || FLoading[i] || !FListings[i].AtLoad || FListings[i].Round != Rounds[i] || !answer.isValid() ||
+        answer.toInt() >= 0) {
+      continue;
+    }
+    FOwn[i] = false;
+    again = true;
+  }
+  if (again) Collect(false);
 }
 
 TComparisonRecord TSharedResultsMarker::Record(std::u16string Query) const {
   std::vector<TEngineResults> engines;
-  for (std::size_t i = 0; i < FResults.size(); ++i) engines.push_back({Name(i), FResults[i]});
+  for (std::size_t i = 0; i < FCompared.size(); ++i) engines.push_back({Name(i), FCompared[i].Results});
   return CompareEngines(std::move(Query), FTime, std::move(engines));
 }
 
@@ -142,37 +231,51 @@ std::u16string TSharedResultsMarker::Name(std::size_t Slot) const {
 void TSharedResultsMarker::ShowElsewhere(int Slot, const std::u16string& Address) {
   for (std::size_t other = 0; other < FPages.size(); ++other) {
     if (other == SlotIndex(Slot) || !FPages[other]) continue;
-    for (const TOrganicResult& result : FResults[other]) {
+    for (const TOrganicResult& result : FCompared[other].Results) {
       if (result.Address != Address) continue;
-      FScripts.Run(*FPages[other], QStringLiteral("show"), {FRound, static_cast<qint64>(result.Link)});
+      FScripts.Run(*FPages[other], QStringLiteral("show"), {FCompared[other].Round, static_cast<qint64>(result.Link)});
       break;
     }
   }
 }
 
 void TSharedResultsMarker::ScriptMessage(std::size_t Index, const QString& Message) {
-  // "<secret> <round> <link>", from a click on a mark of the round shown.
-  const QStringList parts = Message.split(u' ');
-  if (parts.size() != 3 || parts.at(0) != FSecret) return;
-  bool roundRead = false;
+  // "<secret> links <round> <listing>" from the page's load, or
+  // "<secret> <round> <link>" from a click on a mark of the listing marked.
+  const QStringView message(Message);
+  if (!message.startsWith(FSecret) || !message.mid(FSecret.size()).startsWith(u' ')) return;
+  const QStringView rest = message.mid(FSecret.size() + 1);
+  if (rest.startsWith(u"links ")) {
+    const QStringView listing = rest.mid(6);
+    const qsizetype space = listing.indexOf(u' ');
+    QJsonParseError error{};
+    const QJsonDocument json = QJsonDocument::fromJson(listing.mid(space + 1).toUtf8(), &error);
+    if (space <= 0 || error.error != QJsonParseError::NoError) return;
+    Listed(Index, listing.left(space).toString(), json.toVariant());
+    FListings[Index].AtLoad = true;
+    FOwn[Index] = true;
+    return;
+  }
+  const QList<QStringView> parts = rest.split(u' ');
+  const TListing& marked = FCompared[Index];
   bool linkRead = false;
-  const int round = parts.at(1).toInt(&roundRead);
-  const qulonglong link = parts.at(2).toULongLong(&linkRead);
-  if (!roundRead || !linkRead || round != FRound) return;
-  for (std::size_t r = 0; r < FResults[Index].size(); ++r) {
-    if (FResults[Index][r].Link != link) continue;
-    if (!FMarks[Index][r].Elsewhere.empty()) ShowElsewhere(static_cast<int>(Index + 1), FResults[Index][r].Address);
+  const qulonglong link = parts.value(1).toULongLong(&linkRead);
+  if (parts.size() != 2 || !linkRead || marked.Round.isEmpty() || parts.at(0) != marked.Round) return;
+  for (std::size_t r = 0; r < marked.Results.size(); ++r) {
+    if (marked.Results[r].Link != link) continue;
+    if (!FMarks[Index][r].Elsewhere.empty()) ShowElsewhere(static_cast<int>(Index + 1), marked.Results[r].Address);
     return;
   }
 }
 
 const TOrganicResult* TSharedResultsMarker::MarkedResult(std::size_t Slot, const QUrl& Link) const {
+  const TListing& marked = FCompared[Slot];
   const std::optional<std::u16string> address =
-      CanonicalResultAddress(Link.toString(QUrl::FullyEncoded).toStdU16String(), FHosts[Slot]);
+      CanonicalResultAddress(Link.toString(QUrl::FullyEncoded).toStdU16String(), marked.Host);
   if (!address || !FPreferences.Current().MarkSharedResults) return nullptr;
-  for (std::size_t r = 0; r < FResults[Slot].size(); ++r) {
-    if (FResults[Slot][r].Address != *address) continue;
-    return FMarks[Slot][r].Elsewhere.empty() ? nullptr : &FResults[Slot][r];
+  for (std::size_t r = 0; r < marked.Results.size(); ++r) {
+    if (marked.Results[r].Address != *address) continue;
+    return FMarks[Slot][r].Elsewhere.empty() ? nullptr : &marked.Results[r];
   }
   return nullptr;
 }

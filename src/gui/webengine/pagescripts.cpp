@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 
 #include <utility>
 #include <vector>
@@ -32,6 +33,19 @@ TPageScripts::~TPageScripts() = default;
 
 void TPageScripts::Run(QWebEnginePage& Page, const QString& Function, const QJsonArray& Arguments) const {
   Page.runJavaScript(Call(Function, Arguments), kWorld);
+}
+
+void TPageScripts::Install(QWebEnginePage& Page, const QString& Function, const QJsonArray& Arguments) const {
+  QWebEngineScriptCollection& scripts = Page.scripts();
+  const QString name = QStringLiteral("varnesk ") + FObject;
+  for (const QWebEngineScript& installed : scripts.find(name)) scripts.remove(installed);
+  QWebEngineScript script;
+  script.setName(name);
+  script.setWorldId(kWorld);
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setRunsOnSubFrames(false);
+  script.setSourceCode(Call(Function, Arguments));
+  scripts.insert(script);
 }
 
 void TPageScripts::Ask(std::span<const QPointer<QWebEnginePage>> Pages, const QString& Function, TDone Done) {

@@ -12,7 +12,9 @@
 //
 // Run() calls a function on one page and forgets the answer; Ask() calls one
 // on several pages and hands all the answers over together once every page
-// has answered or gone (a page that is gone answers an empty QVariant). The
+// has answered or gone (a page that is gone answers an empty QVariant).
+// Install() has a page call a function in each document of its main frame as
+// the document is created, before the page's own scripts run. The
 // answers come from the event loop, never from inside a page's answer (the
 // page may be in its destructor then), and only while Context lives. A newer
 // Ask(), Drop() and the end of this object drop the round in flight: its
@@ -47,6 +49,9 @@ class TPageScripts {
   TPageScripts& operator=(const TPageScripts&) = delete;
 
   void Run(QWebEnginePage& Page, const QString& Function, const QJsonArray& Arguments = {}) const;
+  // Function(Arguments...) in every document of Page's main frame created
+  // from now on, in place of what an earlier Install() gave Page.
+  void Install(QWebEnginePage& Page, const QString& Function, const QJsonArray& Arguments) const;
   // Function() on every page (null ones answer nothing).
   void Ask(std::span<const QPointer<QWebEnginePage>> Pages, const QString& Function, TDone Done);
   // Function(Arguments[i]...) on Pages[i]; Arguments has one entry per page.
