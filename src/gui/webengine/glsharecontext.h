@@ -2,21 +2,20 @@
 // composition share, made off the UI thread.
 //
 // Qt makes that context inside QApplication's constructor, and making the
-// first one loads the OpenGL driver: about 30 ms on this machine's software
-// driver, the largest step before the main window can show. MakeInBackground,
-// called before QApplication, has the context made on a thread of its own
-// instead, while the UI thread builds the windows; Await, called before the
-// UI thread first draws with OpenGL, waits for it. On X11 only, where Qt's
-// OpenGL calls are thread-safe and the case was measured; elsewhere, or when
-// the user chose an OpenGL integration, Qt makes it as before. The context
-// lives until the program ends, as Qt's own does.
+// first context loads the OpenGL driver: tens of milliseconds, the largest
+// step before the main window can show. MakeInBackground, called before
+// QApplication instead of setting Qt::AA_ShareOpenGLContexts, has it made
+// on a thread of its own while the UI thread builds the windows; Await,
+// called before the UI thread first uses OpenGL, waits for it. On X11 only,
+// where Qt's OpenGL is thread-safe (Xlib threads); elsewhere, or when the
+// user chose an OpenGL integration, it is made on the UI thread as Qt would.
+// The context lives until QApplication ends.
 #pragma once
 
 namespace glsharecontext {
 
 // Before QApplication: arranges for the context to be made in the
-// background once the window system is connected. Instead of setting
-// Qt::AA_ShareOpenGLContexts.
+// background once the window system is connected.
 void MakeInBackground();
 
 // UI thread: returns once the context is made (at once if it was made
