@@ -4,6 +4,8 @@
 // the modal error box, and a main() that puts these in place.
 #pragma once
 
+#include "gui/webengine/glsharecontext.h"
+
 #include <QApplication>
 #include <QString>
 #include <QStringList>
@@ -71,7 +73,7 @@ QStringList CloseWindows(std::unique_ptr<TForm3>& Form3, std::unique_ptr<TForm1>
   int main(int argc, char** argv) {                            \
     guitest::PrepareEnvironment();                             \
     Setup;                                                     \
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); \
+    glsharecontext::MakeInBackground();                        \
     QApplication application(argc, argv);                      \
     guitest::Install();                                        \
     TestClass test;                                            \

@@ -5,6 +5,7 @@
 // Every control of both windows has an accessible name and a plain-text
 // description.
 
+#include "gui/webengine/glsharecontext.h"
 #include "gui/webengine/tfindbar.h"
 #include "gui/webengine/twebbrowser.h"
 #include "gui/widgets/tedit.h"
@@ -251,7 +252,7 @@ class LooksTest : public QObject {
 
 int main(int argc, char** argv) {
   guitest::PrepareEnvironment();
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  glsharecontext::MakeInBackground();
   QApplication application(argc, argv);
   QApplication::setPalette(DarkPalette());
   guitest::Install();

@@ -8,6 +8,7 @@
 // typing after a search).
 
 #include "browsing/panemenu.h"
+#include "gui/webengine/glsharecontext.h"
 #include "gui/webengine/tfindbar.h"
 #include "gui/webengine/tpaneactions.h"
 #include "gui/webengine/tprogressline.h"
@@ -509,7 +510,7 @@ int main(int argc, char** argv) {
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
           qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --host-resolver-rules=\"MAP * 127.0.0.1\"");
   guitest::PrepareEnvironment();
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  glsharecontext::MakeInBackground();
   QApplication application(argc, argv);
   guitest::Install();
   PaneBrowsingTest test;

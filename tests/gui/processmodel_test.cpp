@@ -6,6 +6,7 @@
 // pages as files; a copy away from
 // its start pages says so on a page of no origin (about:blank).
 
+#include "gui/webengine/glsharecontext.h"
 #include "guitestenv.h"
 
 #include <QDir>
@@ -136,7 +137,7 @@ class ProcessModelTest : public QObject {
 int main(int argc, char** argv) {
   GivenFlags() = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
   guitest::PrepareEnvironment();
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  glsharecontext::MakeInBackground();
   QApplication application(argc, argv);
   guitest::Install();
   ProcessModelTest test;

@@ -17,6 +17,7 @@
 #include "gui/startup/chromiumflags.h"
 #include "gui/startup/startup.h"
 #include "gui/startup/startuplogging.h"
+#include "gui/webengine/glsharecontext.h"
 #include "gui/webengine/profileidentity.h"
 #include "gui/widgets/errordisplay.h"
 #include "gui/widgets/look.h"
@@ -51,7 +52,7 @@ int main(int argc, char* argv[]) {
   const TPreferencesFile preferencesFile(DataFolderPath(DocumentsFolder));
   const TPreferences loaded = preferencesFile.Load();
   if (!loaded.Preconnect) chromiumflags::IsolateSites();
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  glsharecontext::MakeInBackground();
   QApplication application(argc, argv);
 
   static TSystemProcessLock instanceLock;

@@ -8,7 +8,9 @@
 // blinks, and comes back neither minimised nor active). Prepare, called
 // before the window is first shown, gives the window a hidden Qt Quick
 // widget, so that its native window has that surface from the start and the
-// views can come later. UI thread; the helper lives as the window's child.
+// views can come later. It first waits for the OpenGL context the views
+// share (glsharecontext.h), which such a widget may use. UI thread; the
+// helper lives as the window's child.
 #pragma once
 
 class QWidget;

@@ -105,8 +105,6 @@ TForm3::TForm3(TApplicationState& State, TProfileSource Profile, TPreferencesSto
   setFont(look::Tahoma11());
   look::SetBackground(this, look::kMainBackground);
   resize(1264, 681);
-  // The views come after the first paint; the window is made for them now.
-  viewsurface::Prepare(*this);
 
   Label1 = MakeLabel(QStringLiteral("Words to search for:"), this, 24, 7);
   Edit4 = MakeLine(this, 28);
@@ -176,6 +174,14 @@ TForm3::TForm3(TApplicationState& State, TProfileSource Profile, TPreferencesSto
     Edit4->selectAll();
   });
   WireFeatures();
+}
+
+// The views come after the first paint; the native window, made at the
+// first show, is made for them. Not sooner: until then OpenGL is starting
+// in the background while the windows are built.
+void TForm3::setVisible(bool Visible) {
+  if (Visible && !testAttribute(Qt::WA_WState_Created)) viewsurface::Prepare(*this);
+  QWidget::setVisible(Visible);
 }
 
 TForm3::~TForm3() = default;

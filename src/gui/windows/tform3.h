@@ -66,6 +66,9 @@ class TForm3 : public QWidget, public TMainWindowView {
   TForm3(TApplicationState& State, TProfileSource Profile, TPreferencesStore& Preferences);
   ~TForm3() override;
 
+  // The first show makes the native window ready for the views.
+  void setVisible(bool Visible) override;
+
   // The settings window, shown by the Settings button and read by the
   // searches and the hover pass; its command boxes name the engines here.
   // Set once, before the message loop, after ApplyPreferences.
