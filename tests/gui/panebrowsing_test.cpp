@@ -33,6 +33,8 @@
 #include <QWebEngineHistory>
 #include <QWheelEvent>
 
+#include <signal.h>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -315,6 +317,21 @@ class PaneBrowsingTest : public QObject {
     QVERIFY(guitest::WaitFor([&] { return bar->CountText() == QStringLiteral("2 of 3"); }, 5000));
     QTest::keyClick(bar->Line(), Qt::Key_Return, Qt::ShiftModifier);
     QVERIFY(guitest::WaitFor([&] { return bar->CountText() == QStringLiteral("1 of 3"); }, 5000));
+    // A count outlives neither its document nor its renderer; Enter counts
+    // in the page that replaced them (where the browser may go on from the
+    // match it was at).
+    QSignalSpy loaded(Pane()->page(), &QWebEnginePage::loadFinished);
+    const auto countsAgainOnceReloaded = [&] {
+      loaded.clear();
+      Pane()->page()->triggerAction(QWebEnginePage::Reload);
+      if (!guitest::WaitFor([&] { return !loaded.isEmpty(); }, 10000) || !bar->CountText().isEmpty()) return false;
+      QTest::keyClick(bar->Line(), Qt::Key_Return);
+      return guitest::WaitFor([&] { return bar->CountText().endsWith(QStringLiteral(" of 3")); }, 5000);
+    };
+    QVERIFY(countsAgainOnceReloaded());
+    QVERIFY(::kill(static_cast<pid_t>(Pane()->page()->renderProcessPid()), SIGKILL) == 0);
+    QVERIFY(guitest::WaitFor([&] { return bar->CountText().isEmpty(); }, 5000));
+    QVERIFY(countsAgainOnceReloaded());
     QTest::keyClick(bar->Line(), Qt::Key_Escape);
     QVERIFY(!bar->isVisible());
     QVERIFY(Pane()->HasFocus());

@@ -39,6 +39,10 @@ TFindBar::TFindBar(QWebEngineView* Pane)
   connect(FLine, &QLineEdit::textChanged, this, [this] { Find(false); });
   connect(Pane->page(), &QWebEnginePage::findTextFinished, this,
           [this](const QWebEngineFindTextResult& Result) { ShowResult(Result); });
+  // The count is of a document that is gone once another one starts or its
+  // renderer ends; the words stay, and Enter counts anew.
+  connect(Pane->page(), &QWebEnginePage::loadStarted, FCount, &QLabel::clear);
+  connect(Pane->page(), &QWebEnginePage::renderProcessTerminated, FCount, &QLabel::clear);
 }
 
 void TFindBar::Open() {
