@@ -8,9 +8,10 @@ varnesk_gui_webengine). The rules:
     that room's target directly;
   - no core room (every room outside gui/) includes Qt;
   - each gui room includes only the Qt modules QT_MODULES gives it
-    (WebEngine only in the pane's room and the features across panes,
-    Qt Quick, which draws the views, only in the pane's room, Network only
-    in the desktop's services);
+    (WebEngine only in the pane's room, the features across panes and the
+    views' room, Qt Quick, which draws the views, only in the views' room,
+    OpenGL only in the room that readies it, Network only in the desktop's
+    services);
   - the rooms' links form no cycle.
 Exits non-zero and names each fault. --src DIR checks another tree (the
 check's own test plants faults in a copy)."""
@@ -29,8 +30,11 @@ QT_MODULES = {
     "gui/bridge": {"Core"},
     "gui/desktop": BASE | {"Network"},
     "gui/widgets": BASE,
-    "gui/webengine": BASE | {"WebEngine", "Quick"},
+    "gui/opengl": BASE | {"OpenGL"},
+    "gui/resultviews": BASE,
+    "gui/webengine": BASE | {"WebEngine"},
     "gui/sharedresults": BASE | {"WebEngine"},
+    "gui/views": BASE | {"WebEngine", "Quick"},
     "gui/windows": BASE,
     "gui/startup": BASE,
 }
@@ -43,6 +47,8 @@ def qt_module(header):
         return "WebEngine"
     if header.startswith("QtQuick") or name.startswith("QQuick"):
         return "Quick"
+    if header.startswith("QtOpenGL") or name.startswith("QOpenGL"):
+        return "OpenGL"
     if header.startswith("QtNetwork") or re.match(r"Q(Network|Tcp|Udp|Ssl|HostAddress|LocalSocket|LocalServer)", name):
         return "Network"
     if header.startswith("QtTest") or name in ("QTest", "QSignalSpy"):

@@ -26,8 +26,8 @@ same three URLs from its own words line.
 
 The start pages are the shipped ones with a line added that logs their load
 event to the console; both programs load the same copies, and the result
-pages that the servers send log theirs too. Varnesk runs
-from a copy of its executable next to those pages, under a HOME of its own
+pages that the servers send log theirs too. Varnesk runs from a copy of its
+executable (and its views' module) next to those pages, under a HOME of its own
 whose settings point the three engines at the servers. Each program gets one
 warm-up run first (Varnesk's profile and the system's file cache warm up);
 the figures are medians over the measured runs.
@@ -302,7 +302,8 @@ class Bench:
         self.windows = WindowWatch(self.recorder)
         self.app = work / "app"
         self.app.mkdir()
-        shutil.copy2(build / "bin" / "varnesk", self.app / "varnesk")
+        for name in ("varnesk", "varnesk-views.so"):  # the program and the module it loads its views from
+            shutil.copy2(build / "bin" / name, self.app / name)
         self.starts = []
         for n in (1, 2, 3):
             page = (build / "bin" / f"start{n}.htm").read_text(encoding="utf-8")

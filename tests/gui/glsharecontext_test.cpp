@@ -4,7 +4,7 @@
 // that ends before awaiting it (a second copy that bows out) ends cleanly
 // and frees it. Each case makes its own QApplication.
 
-#include "gui/webengine/glsharecontext.h"
+#include "gui/opengl/glsharecontext.h"
 
 #include <QApplication>
 #include <QOpenGLContext>

@@ -5,6 +5,7 @@
 #include "gui/desktop/threadsupport.h"
 #include "gui/startup/chromiumflags.h"
 #include "gui/startup/startup.h"
+#include "gui/views/tresultviewset.h"
 #include "gui/webengine/profileidentity.h"
 #include "gui/webengine/twebbrowser.h"
 #include "gui/widgets/errordisplay.h"
@@ -122,12 +123,15 @@ QVariant Evaluate(TWebBrowser* Pane, const QString& Script) {
 }
 
 void OpenWindows(std::unique_ptr<TApplicationState>& State, std::unique_ptr<TForm3>& Form3,
-                 std::unique_ptr<TForm1>& Form1) {
+                 std::unique_ptr<TForm1>& Form1, TResultViewsMaker MakeViews) {
   State = std::make_unique<TApplicationState>();
   profileidentity::Apply(*QWebEngineProfile::defaultProfile());
   const TPreferencesFile file(DataFolderPath(DocumentsFolder), PreferencesFiles());
   Store() = std::make_unique<TPreferencesStore>(file, file.Load());
-  startup::TWindows windows = startup::OpenWindows(*State, nullptr, *Store());
+  if (!MakeViews) {
+    MakeViews = [](const TResultViewsHost& Host) { return std::make_unique<TResultViewSet>(Host, nullptr); };
+  }
+  startup::TWindows windows = startup::OpenWindows(*State, std::move(MakeViews), *Store());
   Form3 = std::move(windows.Form3);
   Form1 = std::move(windows.Form1);
 }

@@ -4,7 +4,8 @@
 // the modal error box, and a main() that puts these in place.
 #pragma once
 
-#include "gui/webengine/glsharecontext.h"
+#include "gui/opengl/glsharecontext.h"
+#include "gui/resultviews/resultviews.h"
 
 #include <QApplication>
 #include <QString>
@@ -50,9 +51,10 @@ bool WriteSettings(const QString& Command1, const QString& Command2, const QStri
 QVariant Evaluate(TWebBrowser* Pane, const QString& Script);
 
 // Makes the program's state, its preferences (read from the data folder)
-// and its two windows through main()'s start-up.
+// and its two windows through main()'s start-up. The views are built into
+// the test, on the default profile, unless MakeViews is given.
 void OpenWindows(std::unique_ptr<TApplicationState>& State, std::unique_ptr<TForm3>& Form3,
-                 std::unique_ptr<TForm1>& Form1);
+                 std::unique_ptr<TForm1>& Form1, TResultViewsMaker MakeViews = {});
 // The preferences the open windows were given.
 TPreferencesStore& Preferences();
 // How many times varnesk.ini has been written in this run.

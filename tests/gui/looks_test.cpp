@@ -5,7 +5,7 @@
 // Every control of both windows has an accessible name and a plain-text
 // description.
 
-#include "gui/webengine/glsharecontext.h"
+#include "gui/opengl/glsharecontext.h"
 #include "gui/webengine/tfindbar.h"
 #include "gui/webengine/twebbrowser.h"
 #include "gui/widgets/tedit.h"

@@ -8,7 +8,7 @@
 // typing after a search).
 
 #include "browsing/panemenu.h"
-#include "gui/webengine/glsharecontext.h"
+#include "gui/opengl/glsharecontext.h"
 #include "gui/webengine/tfindbar.h"
 #include "gui/webengine/tpaneactions.h"
 #include "gui/webengine/tprogressline.h"

@@ -3,14 +3,15 @@
 // browser's DevTools endpoint (QTWEBENGINE_REMOTE_DEBUGGING), and is still
 // running after them. Strict site isolation, the program's own (Preconnect
 // off) or the user's (alone or with a renderer limit), shows the start
-// pages as files; a copy away from
-// its start pages says so on a page of no origin (about:blank).
+// pages as files; a copy (with its views' module) away from its start pages
+// says so on a page of no origin (about:blank).
 
-#include "gui/webengine/glsharecontext.h"
+#include "gui/opengl/glsharecontext.h"
 #include "guitestenv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -96,6 +97,8 @@ class ProcessModelTest : public QObject {
     if (awayFromItsPages) {
       program = away.filePath(QStringLiteral("varnesk"));
       QVERIFY(QFile::copy(QStringLiteral(VARNESK_EXE), program));
+      const QString module = QStringLiteral(VARNESK_VIEWS_MODULE);  // the views come with the program
+      QVERIFY(QFile::copy(QFileInfo(QStringLiteral(VARNESK_EXE)).dir().filePath(module), away.filePath(module)));
     }
 
     const quint16 port = FreePort();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a user gets:
-# the layout (bin/varnesk a relative link into lib/varnesk, the start pages
-# and the help page beside the real program), the desktop files and their validity, and that
-# the installed program starts, writes its settings and finds its start
-# pages, while a copy of the program without its pages says it cannot.
+# the layout (bin/varnesk a relative link into lib/varnesk, the views' module,
+# the start pages and the help page beside the real program), the desktop
+# files and their validity, and that the installed program starts, writes its
+# settings, loads its views and finds its start pages, while a copy of the
+# program and its module without its pages says it cannot.
 # Usage: install_test.sh BUILD_DIR APP_ID. Needs an X display.
 set -euo pipefail
 build=$1
@@ -27,6 +28,8 @@ target=$(readlink "$link")
 [ "$target" = ../lib/varnesk/varnesk ] || fail "bin/varnesk points to '$target'"
 real=$prefix/lib/varnesk/varnesk
 [ -f "$real" ] && [ -x "$real" ] || fail "lib/varnesk/varnesk is not an executable file"
+module=$prefix/lib/varnesk/varnesk-views.so
+[ -f "$module" ] || fail "lib/varnesk/varnesk-views.so missing"
 for page in start1.htm start2.htm start3.htm help.htm; do
   [ -f "$prefix/lib/varnesk/$page" ] || fail "lib/varnesk/$page missing"
   if grep -q '<link rel="stylesheet"' "$prefix/lib/varnesk/$page"; then fail "lib/varnesk/$page needs a stylesheet file"; fi
@@ -68,11 +71,13 @@ sleep 2
 kill -0 "$pid" 2>/dev/null || fail "the installed program ended: $(cat "$tmp/installed.log")"
 [ -n "$settings" ] && [ "$(wc -l <"$settings")" -eq 8 ] || fail "no settings file of eight lines"
 grep -q "cannot find its start page" "$tmp/installed.log" && fail "$(cat "$tmp/installed.log")"
+# The views, loaded from the module, have started the browser engine.
+pgrep -P "$pid" -f QtWebEngineProcess >/dev/null || fail "no browser process: $(cat "$tmp/installed.log")"
 stop
 
-# A copy of the program alone says which page it misses.
+# A copy of the program and its module alone says which page it misses.
 mkdir "$tmp/copy"
-cp "$real" "$tmp/copy/varnesk"
+cp "$real" "$module" "$tmp/copy/"
 start "$tmp/copy/varnesk" "$tmp/copy.log"
 for slot in 1 2 3; do
   grep -qF "cannot find its start page $tmp/copy/start$slot.htm" "$tmp/copy.log" ||

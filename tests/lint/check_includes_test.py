@@ -28,8 +28,10 @@ BREACHES = [
      "varnesk_gui_widgets does not link varnesk_gui_webengine"),
     ("a core room it does not link", "gui/startup/main.cpp", '#include "history/historyfile.h"\n',
      "varnesk does not link varnesk_history"),
+    ("OpenGL in the windows", "gui/windows/tform3.cpp", "#include <QOpenGLWidget>\n",
+     "gui/windows may not include Qt OpenGL"),
     ("a cycle of rooms", "gui/webengine/CMakeLists.txt",
-     ("PRIVATE varnesk_browsing", "PRIVATE varnesk_gui_windows varnesk_browsing"), "links form a cycle"),
+     ("PRIVATE varnesk_browsing", "PRIVATE varnesk_gui_views varnesk_browsing"), "links form a cycle"),
 ]
 
 

@@ -1,8 +1,8 @@
 // Varnesk's entry: the single-instance guard (a copy that runs already is
 // asked to show its window, and this one ends), then the two windows in the
 // order of startup.h, then the message loop, during which the main window,
-// once on the screen, starts the browser engine, and later starts bring it
-// to the front.
+// once on the screen, loads the views' module and starts the browser
+// engine, and later starts bring it to the front.
 
 #include "app/appname.h"
 #include "app/datafolder.h"
@@ -14,11 +14,11 @@
 #include "gui/desktop/threadsupport.h"
 #include "gui/desktop/tinstancechannel.h"
 #include "gui/desktop/windowfront.h"
+#include "gui/opengl/glsharecontext.h"
 #include "gui/startup/chromiumflags.h"
 #include "gui/startup/startup.h"
 #include "gui/startup/startuplogging.h"
-#include "gui/webengine/glsharecontext.h"
-#include "gui/webengine/profileidentity.h"
+#include "gui/startup/viewsloader.h"
 #include "gui/widgets/errordisplay.h"
 #include "gui/widgets/look.h"
 #include "gui/windows/tapplicationstate.h"
@@ -84,8 +84,7 @@ int main(int argc, char* argv[]) {
   // the windows and, as it goes, writes what they changed last.
   TPreferencesStore preferences(preferencesFile, loaded);
   TApplicationState state;
-  startup::TWindows windows =
-      startup::OpenWindows(state, [&application] { return profileidentity::Create(&application); }, preferences);
+  startup::TWindows windows = startup::OpenWindows(state, viewsloader::Maker(QCoreApplication::applicationDirPath()), preferences);
   // Later starts bring the main window to the front.
   TInstanceChannel later(nullptr);
   if (!channel.isEmpty() && later.Listen(channel)) {

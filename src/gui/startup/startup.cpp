@@ -8,9 +8,9 @@
 
 namespace startup {
 
-TWindows OpenWindows(TApplicationState& State, TProfileSource Profile, TPreferencesStore& Preferences) {
+TWindows OpenWindows(TApplicationState& State, TResultViewsMaker MakeViews, TPreferencesStore& Preferences) {
   TWindows windows;
-  windows.Form3 = std::make_unique<TForm3>(State, std::move(Profile), Preferences);
+  windows.Form3 = std::make_unique<TForm3>(State, std::move(MakeViews), Preferences);
   windows.Form3->FormCreate();
   windows.Form1 = std::make_unique<TForm1>(State, windows.Form3->Panes(), Preferences);
   windows.Form1->FormCreate();

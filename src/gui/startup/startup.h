@@ -2,9 +2,9 @@
 // features its preferences set up and runs FormCreate (caption, data
 // folder); then the settings window is created and runs FormCreate (load and
 // rewrite the settings file, clear the done flags, send the panes to the
-// start pages). The main window makes its browser views, and the profile
-// that starts the browser engine, once it has painted; its panes hold the
-// start pages until then.
+// start pages). The main window has its browser views made, with the
+// profile that starts the browser engine, once it has painted; its panes
+// hold the start pages until then.
 // A FormCreate that fails shows its error and stops at the failing step; its
 // window exists all the same and the start goes on.
 //
@@ -27,11 +27,11 @@ struct TWindows {
   std::unique_ptr<TForm1> Form1;
 };
 
-// Creates and starts both windows; neither is shown. Profile: makes the
-// panes' profile with the views (tform3.h). Preferences: as read before the
+// Creates and starts both windows; neither is shown. MakeViews: makes the
+// main window's views (resultviews.h). Preferences: as read before the
 // browser started (its process model follows them), so the windows use the
 // same.
-TWindows OpenWindows(TApplicationState& State, TProfileSource Profile, TPreferencesStore& Preferences);
+TWindows OpenWindows(TApplicationState& State, TResultViewsMaker MakeViews, TPreferencesStore& Preferences);
 
 // Destroys the main window first (its workers may still call into it while
 // they finish), then the settings window.

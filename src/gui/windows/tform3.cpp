@@ -7,11 +7,7 @@
 #include "gui/bridge/qtext.h"
 #include "gui/bridge/weburl.h"
 #include "gui/desktop/documentsfolder.h"
-#include "gui/sharedresults/tscrolltogether.h"
-#include "gui/sharedresults/tsharedresultsmarker.h"
-#include "gui/webengine/tconnectionwarmer.h"
-#include "gui/webengine/twebbrowser.h"
-#include "gui/webengine/viewsurface.h"
+#include "gui/opengl/viewsurface.h"
 #include "gui/widgets/errordisplay.h"
 #include "gui/widgets/look.h"
 #include "gui/widgets/pictures.h"
@@ -26,7 +22,6 @@
 #include "gui/windows/tcomparewindow.h"
 #include "gui/windows/tcursortracker.h"
 #include "gui/windows/tform1.h"
-#include "gui/windows/tpagelayoutswitch.h"
 #include "gui/windows/twindowfit.h"
 #include "gui/windows/windownames.h"
 #include "panes/hoverfocus.h"
@@ -100,8 +95,8 @@ QToolButton* MakeButton(const QString& Text, const QPixmap& Picture, QWidget* Pa
 
 }  // namespace
 
-TForm3::TForm3(TApplicationState& State, TProfileSource Profile, TPreferencesStore& Preferences)
-    : FState(State), FPreferences(Preferences), FProfile(std::move(Profile)) {
+TForm3::TForm3(TApplicationState& State, TResultViewsMaker MakeViews, TPreferencesStore& Preferences)
+    : FState(State), FPreferences(Preferences), FMakeViews(std::move(MakeViews)) {
   setFont(look::Tahoma11());
   look::SetBackground(this, look::kMainBackground);
   resize(1264, 681);
@@ -192,8 +187,8 @@ void TForm3::WireFeatures() {
       [this](const std::u16string& Origin) {
         const QUrl url = WebUrl(QString::fromStdU16String(Origin));
         if (url.isEmpty()) return;
-        if (FWarmer) {
-          FWarmer->Preconnect(url);
+        if (FViews) {
+          FViews->Preconnect(url);
         } else {
           FHeldPreconnects.push_back(url);
         }
@@ -204,49 +199,13 @@ void TForm3::WireFeatures() {
   SearchHistory = new TSearchHistoryControl(FPreferences, *Edit4, *Edit5, *CheckBox1, *CheckBox2, this);
 }
 
-void TForm3::WireViewFeatures() {
-  // Where the engines agree: shared-result marks and panes that scroll
-  // together, switched from each pane's context menu.
-  auto* shared = FShared =
-      new TSharedResultsMarker({WebBrowser1->page(), WebBrowser2->page(), WebBrowser3->page()}, FPreferences, this);
-  auto* together = new TScrollTogether({WebBrowser1, WebBrowser2, WebBrowser3}, FPreferences, this);
-  addAction(together->Action());
-  QAction* compare = WireComparison(*shared);
-  // How each engine lays out its pages, switched from its own pane's menu.
-  const TPerSlot<TWebBrowser*> panes{WebBrowser1, WebBrowser2, WebBrowser3};
-  auto* layouts = new TPageLayoutSwitch(panes, FPreferences, this);
-  for (std::size_t index = 0; index < panes.size(); ++index) {
-    QAction* layout = layouts->Action(index);
-    TWebBrowser* pane = panes[index];
-    pane->OnContextMenu = [pane, shared, together, compare, layout,
-                           previous = std::move(pane->OnContextMenu)](QMenu& Menu) {
-      if (previous) previous(Menu);
-      Menu.addSeparator();
-      shared->AddMenuEntries(Menu, *pane);
-      Menu.addAction(compare);
-      Menu.addAction(together->Action());
-      Menu.addAction(shared->Action());
-      Menu.addAction(shared->DimAction());
-      Menu.addAction(layout);
-    };
-  }
-}
-
-QAction* TForm3::WireComparison(TSharedResultsMarker& Shared) {
-  const auto record = [this, &Shared] { return Shared.Record(FState.Search.SearchText); };
-  connect(&Shared, &TSharedResultsMarker::resultsCompared, this, [this, record] {
-    const TComparisonRecord now = record();
-    TPerSlot<QStringList> lines;
-    for (std::size_t slot = 0; slot < lines.size(); ++slot) lines[slot] = agreementtext::Lines(now, slot);
-    enginetips::ShowAgreement({CheckBox3, CheckBox4, CheckBox5}, lines);
-    if (FCompare) FCompare->SetRecord(now);
-  });
+QAction* TForm3::MakeCompareAction() {
   auto* compare = new QAction(QStringLiteral("Compare results"), this);
   compare->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   addAction(compare);
-  connect(compare, &QAction::triggered, this, [this, record] {
+  connect(compare, &QAction::triggered, this, [this] {
     if (!FCompare) FCompare = new TCompareWindow(this);
-    FCompare->SetRecord(record());
+    FCompare->SetRecord(FViews->Record(FState.Search.SearchText));
     FCompare->show();
     FCompare->raise();
     FCompare->activateWindow();
@@ -254,25 +213,12 @@ QAction* TForm3::WireComparison(TSharedResultsMarker& Shared) {
   return compare;
 }
 
-void TForm3::WirePaneBrowsing() {
-  const TPerSlot<TWebBrowser*> panes{WebBrowser1, WebBrowser2, WebBrowser3};
-  const auto showZoom = [panes](const TPreferences& Now) {
-    for (std::size_t index = 0; index < panes.size(); ++index) {
-      if (panes[index]->ZoomPercent() != Now.ZoomPercent[index]) panes[index]->SetZoomPercent(Now.ZoomPercent[index]);
-    }
-  };
-  showZoom(FPreferences.Current());
-  FZoomShown = FPreferences.Subscribe(showZoom);
-  for (std::size_t index = 0; index < panes.size(); ++index) {
-    TWebBrowser* pane = panes[index];
-    pane->OnZoomChanged = [this, index](int Percent) {
-      FPreferences.Change([index, Percent](TPreferences& Value) { Value.ZoomPercent[index] = Percent; });
-    };
-    pane->OnSearchFor = [this](const std::u16string& Text) {
-      SetEdit4Text(Text);
-      SpeedButton1Click();
-    };
-  }
+void TForm3::ResultsCompared() {
+  const TComparisonRecord now = FViews->Record(FState.Search.SearchText);
+  TPerSlot<QStringList> lines;
+  for (std::size_t slot = 0; slot < lines.size(); ++slot) lines[slot] = agreementtext::Lines(now, slot);
+  enginetips::ShowAgreement({CheckBox3, CheckBox4, CheckBox5}, lines);
+  if (FCompare) FCompare->SetRecord(now);
 }
 
 void TForm3::SetSettingsWindow(TForm1* Settings) {
@@ -285,33 +231,38 @@ void TForm3::SetSettingsWindow(TForm1* Settings) {
 }
 
 void TForm3::NameViews() {
-  if (!FSettings || !WebBrowser1) return;
+  if (!FSettings || !FViews) return;
   TEngineNames* names = FSettings->EngineNames;
-  for (int slot = 1; slot <= SlotCount; ++slot) windownames::ShowEngine(*this, slot, names->Names()[SlotIndex(slot)]);
-  names->Follow(FShared, [shared = FShared, names](int, const QString&) { shared->SetNames(names->Names()); });
+  FViews->NameEngines(names->Names());
+  names->Follow(this, [this, names](int, const QString&) { FViews->NameEngines(names->Names()); });
 }
 
 void TForm3::CreateViews() {
-  if (WebBrowser1) return;
-  QWebEngineProfile* profile = FProfile ? FProfile() : nullptr;
-  WebBrowser3 = new TWebBrowser(profile, this);
-  WebBrowser1 = new TWebBrowser(profile, this);
-  WebBrowser2 = new TWebBrowser(profile, this);
-  // Under the other controls, as when they were made first.
-  for (TWebBrowser* pane : {WebBrowser2, WebBrowser1, WebBrowser3}) {
-    pane->setFocusPolicy(Qt::ClickFocus);
-    pane->lower();
-    pane->show();
+  if (FViewsAsked) return;
+  FViewsAsked = true;
+  TResultViewsHost host;
+  host.Window = this;
+  host.Preferences = &FPreferences;
+  host.Compare = MakeCompareAction();
+  host.SearchFor = [this](const std::u16string& Text) {
+    SetEdit4Text(Text);
+    SpeedButton1Click();
+  };
+  host.ResultsCompared = [this] { ResultsCompared(); };
+  Guarded([this, &host] { FViews = FMakeViews ? FMakeViews(host) : nullptr; });
+  if (!FViews) {
+    delete host.Compare;  // nothing to compare
+    return;
   }
+  const TPerSlot<TWebBrowser*> views = FViews->Views();
+  WebBrowser1 = views[0];
+  WebBrowser2 = views[1];
+  WebBrowser3 = views[2];
   FormResize();
-  FWarmer = new TConnectionWarmer(profile, this);
-  for (const QUrl& origin : FHeldPreconnects) FWarmer->Preconnect(origin);
+  for (const QUrl& origin : FHeldPreconnects) FViews->Preconnect(origin);
   FHeldPreconnects.clear();
-  WirePaneBrowsing();
-  WireViewFeatures();
   NameViews();
-  const TPerSlot<TWebBrowser*> views{WebBrowser1, WebBrowser2, WebBrowser3};
-  for (std::size_t index = 0; index < views.size(); ++index) FHeldPanes[index].Attach(*views[index]);
+  for (int slot = 1; slot <= SlotCount; ++slot) FHeldPanes[SlotIndex(slot)].Attach(FViews->Pane(slot));
 }
 
 void TForm3::CreateViewsIn(int Ms, bool& Asked) {
@@ -346,11 +297,7 @@ void TForm3::FormCreate() {
 void TForm3::FormResize() {
   const TPaneLayout layout = TPaneLayout::ForClientWidth(width());
   Shape1->setGeometry(0, 135, layout.RuleWidth, 1);
-  if (!WebBrowser1) return;
-  const int height = std::max(0, this->height() - kPaneTop);
-  WebBrowser1->setGeometry(layout.WebBrowser1.Left, kPaneTop, layout.WebBrowser1.Width, height);
-  WebBrowser2->setGeometry(layout.WebBrowser2.Left, kPaneTop, layout.WebBrowser2.Width, height);
-  WebBrowser3->setGeometry(layout.WebBrowser3.Left, kPaneTop, layout.WebBrowser3.Width, height);
+  if (FViews) FViews->Place(layout, kPaneTop, std::max(0, height() - kPaneTop));
 }
 
 void TForm3::resizeEvent(QResizeEvent* Event) {

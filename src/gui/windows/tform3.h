@@ -11,14 +11,15 @@
 // widgets; the other rules reach the widgets through TMainWindowView.
 // Created once at start-up; closing it ends the program.
 //
-// The window shows before the browser engine starts: the three views, and
-// the profile whose making starts the engine, come right after its first
-// paint (CreateViews). Until then each pane is a THeldPane, which holds the
-// page asked for last and hands it to its view, and the engines' warm-up
-// holds the origins asked for; the features on the views are wired as they
-// are made.
+// The window shows before the browser engine starts, or even loads: the
+// three views, the features on them and the profile whose making starts the
+// engine come right after its first paint (CreateViews), from the views'
+// maker (resultviews.h). Until then each pane is a THeldPane, which holds
+// the page asked for last and hands it to its view, and the engines'
+// warm-up holds the origins asked for.
 #pragma once
 
+#include "gui/resultviews/resultviews.h"
 #include "panes/browserpane.h"
 #include "panes/heldpane.h"
 #include "panes/mainwindowview.h"
@@ -35,10 +36,8 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QToolButton;
-class QWebEngineProfile;
 class TApplicationState;
 class TCompareWindow;
-class TConnectionWarmer;
 class TCursorTracker;
 class TEdit;
 class TForm1;
@@ -50,20 +49,16 @@ class TSearchDispatcher;
 struct TSearchForm;
 class TSearchHistoryControl;
 class TSearchWarmUp;
-class TSharedResultsMarker;
 class TWebBrowser;
-
-// Makes the panes' browser profile, once, as the views are made; empty, or
-// answering null: the default profile.
-using TProfileSource = std::function<QWebEngineProfile*()>;
 
 class TForm3 : public QWidget, public TMainWindowView {
   Q_OBJECT
  public:
   // Creates every control but the views and wires it, with the features the
-  // preferences set up; the start-up (startup.h) runs FormCreate next. State
-  // and Preferences must outlive the window.
-  TForm3(TApplicationState& State, TProfileSource Profile, TPreferencesStore& Preferences);
+  // preferences set up; the start-up (startup.h) runs FormCreate next.
+  // MakeViews makes the views once the window has painted. State and
+  // Preferences must outlive the window.
+  TForm3(TApplicationState& State, TResultViewsMaker MakeViews, TPreferencesStore& Preferences);
   ~TForm3() override;
 
   // The first show makes the native window ready for the views.
@@ -79,10 +74,11 @@ class TForm3 : public QWidget, public TMainWindowView {
   // what is asked of them held until then.
   TPerSlot<TBrowserPane*> Panes();
 
-  // Makes the profile and the three views, wires the features on them and
-  // hands them what their panes held; once, and later calls do nothing. The
-  // window calls it right after its first paint, or a second after it was
-  // shown should it not paint (shown minimised).
+  // Has the three views made, with the features on them, and hands them
+  // what their panes held; once, and later calls do nothing. A maker that
+  // fails shows its error, and the panes go on holding. The window calls it
+  // right after its first paint, or a second after it was shown should it
+  // not paint (shown minimised).
   void CreateViews();
 
   // Handlers.
@@ -103,8 +99,8 @@ class TForm3 : public QWidget, public TMainWindowView {
   void FocusEdit4() override;
   bool MainWindowActive() const override;
 
-  // The controls, named as in the window design; the views are null until
-  // CreateViews.
+  // The controls, named as in the window design; the views, which the
+  // views' object owns and places, are null until CreateViews.
   TWebBrowser* WebBrowser3 = nullptr;
   TWebBrowser* WebBrowser1 = nullptr;
   TWebBrowser* WebBrowser2 = nullptr;
@@ -144,33 +140,31 @@ class TForm3 : public QWidget, public TMainWindowView {
   // The features the preferences set up that need no view: the warm-up and
   // the search history.
   void WireFeatures();
-  // Those on the views: shared-result marks, scrolling together, the
-  // comparison and the page layouts, with their context-menu entries.
-  void WireViewFeatures();
-  // The panes' zoom (kept per slot in the preferences) and their "Search
-  // for" entry.
-  void WirePaneBrowsing();
   // The engines' names on the views and their marks, once both the views
   // and the settings window are there.
   void NameViews();
   // Has CreateViews run after Ms milliseconds (once per Ms asked).
   void CreateViewsIn(int Ms, bool& Asked);
-  // The engines' agreement in the engine boxes' tooltips, and the "Compare
-  // results" action (Ctrl+Shift+C) that opens the Compare view, which it
-  // answers.
-  QAction* WireComparison(TSharedResultsMarker& Shared);
+  // The "Compare results" action (Ctrl+Shift+C), which opens the Compare
+  // view, for the views' menus.
+  QAction* MakeCompareAction();
+  // The views compared their results anew: the engines' agreement in the
+  // engine boxes' tooltips, and in the Compare view.
+  void ResultsCompared();
   // Runs a handler; an error that escapes it goes to the standard error display.
   template <class Handler>
   void Guarded(Handler&& Run);
 
   TApplicationState& FState;
   TPreferencesStore& FPreferences;
-  TPreferencesStore::TSubscription FZoomShown;  // the panes' zoom follows the preferences
   TForm1* FSettings = nullptr;
-  TProfileSource FProfile;
-  // Before the rules that hold them, so that they go after them.
+  TResultViewsMaker FMakeViews;
+  // The panes before the views whose events they hear, and both before the
+  // rules that hold them: each goes after what uses it.
   TPerSlot<THeldPane> FHeldPanes;
+  std::unique_ptr<TResultViews> FViews;
   std::vector<QUrl> FHeldPreconnects;  // origins to warm up once the views are there
+  bool FViewsAsked = false;
   bool FViewsAfterPaint = false;
   bool FViewsAfterShow = false;
   std::unique_ptr<TOptionBoxes> FOptionBoxes;
@@ -178,8 +172,6 @@ class TForm3 : public QWidget, public TMainWindowView {
   std::unique_ptr<TPageCompletion> FCompletion;
   std::unique_ptr<TSearchDispatcher> FDispatcher;
   std::unique_ptr<TSearchWarmUp> FWarmUp;
-  TConnectionWarmer* FWarmer = nullptr;
-  TSharedResultsMarker* FShared = nullptr;
   TCursorTracker* FCursor = nullptr;
   TCompareWindow* FCompare = nullptr;  // made on first use
   bool FInIdle = false;

@@ -1,7 +1,6 @@
 #include "gui/windows/windownames.h"
 
 #include "engineslots/engineslots.h"
-#include "gui/webengine/twebbrowser.h"
 #include "gui/widgets/fittedtext.h"
 #include "gui/widgets/tedit.h"
 #include "gui/widgets/tlinklabel.h"
@@ -59,10 +58,6 @@ void ShowEngine(TForm3& Window, int Slot, const QString& Name) {
   QCheckBox* box = TPerSlot<QCheckBox*>{Window.CheckBox3, Window.CheckBox4, Window.CheckBox5}[index];
   fittedtext::SetCaption(*box, QStringLiteral(" ") + Name);
   box->setAccessibleName(Name);
-  TWebBrowser* pane = TPerSlot<TWebBrowser*>{Window.WebBrowser1, Window.WebBrowser2, Window.WebBrowser3}[index];
-  if (!pane) return;  // named as the views are made
-  Accessible(pane, Name + QStringLiteral(" results"), QStringLiteral("The page %1 shows for the search.").arg(Name));
-  pane->SetEngineName(Name);
 }
 
 void ShowEngine(TForm1& Window, int Slot, const QString& Name) {

@@ -18,10 +18,9 @@ namespace windownames {
 void Describe(TForm3& Window);
 void Describe(TForm1& Window);
 
-// Slot's engine is now Name: the engine box's caption and the pane's name
-// (and what the pane says of its page), once its view exists; in the
-// settings window, the
-// engine's label and the names of the slot's boxes.
+// Slot's engine is now Name: the engine box's caption (the views name
+// themselves, resultviews.h); in the settings window, the engine's label
+// and the names of the slot's boxes.
 void ShowEngine(TForm3& Window, int Slot, const QString& Name);
 void ShowEngine(TForm1& Window, int Slot, const QString& Name);
 

@@ -1,4 +1,4 @@
-#include "gui/windows/tpagelayoutswitch.h"
+#include "gui/views/tpagelayoutswitch.h"
 
 #include "gui/webengine/twebbrowser.h"
 

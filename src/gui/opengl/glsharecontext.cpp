@@ -1,4 +1,4 @@
-#include "gui/webengine/glsharecontext.h"
+#include "gui/opengl/glsharecontext.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -36,7 +36,7 @@ void Release() {
 }
 
 // Runs inside QApplication's constructor, once the window system is
-// connected, and before Qt WebEngine's own start-up routine, which then
+// connected. Qt WebEngine, loaded with the views or linked in (tests), then
 // leaves the context that is set alone.
 void Reserve() {
   if (qt_gl_global_share_context()) return;

@@ -1,9 +1,11 @@
 // The OpenGL context that Qt WebEngine's views and the main window's
 // composition share, made off the UI thread.
 //
-// Qt makes that context inside QApplication's constructor, and making the
-// first context loads the OpenGL driver: tens of milliseconds, the largest
-// step before the main window can show. MakeInBackground, called before
+// Qt WebEngine needs that context set up by QApplication's constructor
+// (Qt::AA_ShareOpenGLContexts), even when the engine itself comes later,
+// and making the first context loads the OpenGL driver: tens of
+// milliseconds, the largest step before the main window can show.
+// MakeInBackground, called before
 // QApplication instead of setting Qt::AA_ShareOpenGLContexts, has it made
 // on a thread of its own while the UI thread builds the windows; Await,
 // called before the UI thread first uses OpenGL, waits for it. On X11 only,
