@@ -10,8 +10,8 @@
 // has that surface from the start and the views, with the browser engine's
 // libraries, can come later. It first waits for the OpenGL context the
 // views share (glsharecontext.h), which the window's composition uses; on
-// a platform that does not composite OpenGL widgets it does nothing. UI thread; the helper lives as
-// the window's child and draws nothing.
+// a platform that does not composite OpenGL widgets it does nothing. UI
+// thread; the helper lives as the window's child and draws nothing.
 #pragma once
 
 class QWidget;

@@ -6,7 +6,8 @@
 //
 // A TResultViewsMaker makes the views as children of Host.Window, wires the
 // features on them (the panes' menus, zoom, shared-result marks, scrolling
-// together, page layouts) and answers null when the module cannot be had.
+// together, page layouts); one that cannot make them throws, with the
+// reason.
 // The views live as long as the object made; the window destroys it before
 // its own children. UI thread only.
 #pragma once

@@ -84,7 +84,8 @@ int main(int argc, char* argv[]) {
   // the windows and, as it goes, writes what they changed last.
   TPreferencesStore preferences(preferencesFile, loaded);
   TApplicationState state;
-  startup::TWindows windows = startup::OpenWindows(state, viewsloader::Maker(QCoreApplication::applicationDirPath()), preferences);
+  startup::TWindows windows =
+      startup::OpenWindows(state, viewsloader::Maker(QCoreApplication::applicationDirPath()), preferences);
   // Later starts bring the main window to the front.
   TInstanceChannel later(nullptr);
   if (!channel.isEmpty() && later.Listen(channel)) {
